@@ -1,0 +1,112 @@
+// Comma-separated records: values read in sequence regardless of line breaks,
+// texts between double quotes, numbers with a point; atomic file replacement and
+// the error value every reader returns.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace okel {
+
+// What went wrong with a file, shown to the user as one Italian sentence.
+struct FileError {
+  enum class Kind { Missing, Unreadable, EndedEarly, NotANumber, OutOfRange, Unwritable };
+  std::string file;   // the name as the user knows it ("OKEL", "CODICI", ...)
+  Kind kind = Kind::Missing;
+  int valueIndex = 0;  // 1-based position of the offending value
+  std::string token;   // the offending text
+  std::string message() const;
+};
+
+// A value read from a file, or the reason it could not be.
+template <class T>
+class Result {
+ public:
+  Result(T value) : value_(std::move(value)) {}
+  Result(FileError error) : error_(std::move(error)) {}
+  explicit operator bool() const { return value_.has_value(); }
+  T& operator*() { return *value_; }
+  const T& operator*() const { return *value_; }
+  T* operator->() { return &*value_; }
+  const T* operator->() const { return &*value_; }
+  const FileError& error() const { return error_; }
+
+ private:
+  std::optional<T> value_;
+  FileError error_;
+};
+
+// Reads values one after the other. The first failure is kept and every later
+// read is a no-op, so a field table can be walked to the end and checked once.
+class RecordReader {
+ public:
+  RecordReader(std::string fileName, std::string content);
+
+  void num(double& v);
+  void integer(int& v);  // a 16-bit integer of the old files; a fraction is rounded
+  void text(std::string& v);
+  void endLine() {}  // line breaks carry no meaning for a reader
+
+  bool failed() const { return error_.has_value(); }
+  const std::optional<FileError>& error() const { return error_; }
+  // True when no value is left (blanks and line breaks aside).
+  bool atEnd();
+  int valuesRead() const { return count_; }
+
+ private:
+  // The next raw value; false (and an EndedEarly error) when none is left.
+  bool next(std::string& token, bool& quoted);
+  void fail(FileError::Kind kind, const std::string& token);
+
+  std::string name_;
+  std::string data_;
+  std::size_t pos_ = 0;
+  bool lineStart_ = true;
+  int count_ = 0;
+  std::optional<FileError> error_;
+};
+
+// Writes values the suite's way: comma-separated, texts quoted, numbers in their
+// shortest text with a point, integers without one, one record per line.
+class RecordWriter {
+ public:
+  void num(double v);
+  void integer(int v);
+  void text(const std::string& v);
+  void endLine();
+  const std::string& str() const { return out_; }
+
+ private:
+  void separate();
+  std::string out_;
+  bool lineStart_ = true;
+};
+
+// The file in dir whose name equals name without regard to letter case (the exact
+// name first); dir/name when there is none.
+std::filesystem::path findFileNoCase(const std::filesystem::path& dir, const std::string& name);
+
+// Reads a whole file (at most a few megabytes: the suite's files are small).
+Result<std::string> readWholeFile(const std::filesystem::path& path, const std::string& displayName);
+
+// Replaces path with content atomically: a temporary file in the same folder,
+// flushed to disk, then renamed over the old one. On failure the old file stays.
+std::optional<FileError> writeFileAtomic(const std::filesystem::path& path, const std::string& content,
+                                         const std::string& displayName);
+
+// Walks a field table (a function template over the reader or writer) to read a
+// whole file; fails when the file is missing, short or garbled.
+template <class T, class Fields>
+Result<T> readRecords(const std::filesystem::path& path, const std::string& displayName, Fields fields) {
+  auto content = readWholeFile(path, displayName);
+  if (!content) return content.error();
+  RecordReader in(displayName, std::move(*content));
+  T value{};
+  fields(in, value);
+  if (in.failed()) return *in.error();
+  return value;
+}
+
+}  // namespace okel

@@ -1,0 +1,80 @@
+// The comma-separated record reader and writer, and atomic replacement.
+#include "common/files/records.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace okel;
+
+TEST(RecordReader, ValuesInSequenceWhateverTheLines) {
+  RecordReader in("F", "1, 2.5,\"a, b\"\r\n\n-3E-05\n  \"\",7\n");
+  double a = 0, b = 0, c = 0;
+  std::string t1, t2;
+  int i = 0;
+  in.num(a), in.num(b), in.text(t1), in.num(c), in.text(t2), in.integer(i);
+  ASSERT_FALSE(in.failed()) << in.error()->message();
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2.5);
+  EXPECT_EQ(t1, "a, b");
+  EXPECT_EQ(c, -3e-5);
+  EXPECT_EQ(t2, "");
+  EXPECT_EQ(i, 7);
+  EXPECT_TRUE(in.atEnd());
+}
+
+TEST(RecordReader, BrokenInputGivesTheErrorWithItsPlace) {
+  struct Case {
+    const char* content;
+    FileError::Kind kind;
+    int index;
+  };
+  const Case cases[] = {
+      {"1,2", FileError::Kind::EndedEarly, 3},
+      {"", FileError::Kind::EndedEarly, 1},
+      {"1,abc,3", FileError::Kind::NotANumber, 2},
+      {"1,\"x\",3", FileError::Kind::NotANumber, 2},
+      {"1,2,1e999", FileError::Kind::NotANumber, 3},
+      {"1,2,99999", FileError::Kind::OutOfRange, 3},
+  };
+  for (const auto& c : cases) {
+    RecordReader in("OKEL", c.content);
+    double a = 0, b = 0;
+    int i = 0;
+    in.num(a), in.num(b), in.integer(i);
+    ASSERT_TRUE(in.failed()) << c.content;
+    EXPECT_EQ(in.error()->kind, c.kind) << c.content;
+    EXPECT_EQ(in.error()->valueIndex, c.index) << c.content;
+    EXPECT_NE(in.error()->message().find("OKEL"), std::string::npos);
+  }
+}
+
+TEST(RecordWriter, SuiteFormat) {
+  RecordWriter out;
+  out.num(1), out.num(0.5), out.num(1e-5), out.text("a\"b"), out.integer(-2);
+  out.endLine();
+  out.text("");
+  out.endLine();
+  EXPECT_EQ(out.str(), "1,0.5,1E-05,\"a'b\",-2\n\"\"\n");
+}
+
+TEST(AtomicWrite, ReplacesWholeOrLeavesOld) {
+  const auto dir = std::filesystem::temp_directory_path() / ("okel_atomic_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "X";
+  ASSERT_FALSE(writeFileAtomic(file, "old", "X"));
+  ASSERT_FALSE(writeFileAtomic(file, "new", "X"));
+  EXPECT_EQ(*readWholeFile(file, "X"), "new");
+  // A folder that does not exist: an error, and no stray file anywhere.
+  auto err = writeFileAtomic(dir / "nope" / "X", "x", "X");
+  ASSERT_TRUE(err);
+  EXPECT_EQ(err->kind, FileError::Kind::Unwritable);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);
+  // Case-blind lookup finds an existing file under another spelling.
+  EXPECT_EQ(findFileNoCase(dir, "x").filename(), "X");
+  EXPECT_EQ(readWholeFile(dir / "missing", "M").error().kind, FileError::Kind::Missing);
+  EXPECT_EQ(readWholeFile(dir, "D").error().kind, FileError::Kind::Unreadable);
+  std::filesystem::remove_all(dir);
+}
