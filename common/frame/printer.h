@@ -1,0 +1,21 @@
+// Sends finished print jobs to the default printer, or, where none is
+// configured (or OKEL_PRINT_DIR names a folder), to a PDF file per job.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/frame/page.h"
+
+namespace okel::frame {
+
+struct PrintOutcome {
+  bool ok = false;
+  std::string where;    // the printer's name or the PDF file's path
+  std::string message;  // for the user, in Italian
+};
+
+// Prints the pages of one job; program names the PDF file.
+PrintOutcome printJob(const std::vector<Page>& pages, const std::string& program);
+
+}  // namespace okel::frame
