@@ -114,7 +114,7 @@ void Form::focusButton(int id) { buttons_.at(static_cast<std::size_t>(id)).widge
 int Form::addLabel(const std::string& text, Place place) {
   auto* l = new QLabel(QString::fromStdString(text), this);
   l->setObjectName(QString::fromStdString("label" + std::to_string(labels_.size())));
-  labels_.push_back({l, place});
+  labels_.push_back({l, place, std::nullopt});
   applyFonts();
   placeAll();
   l->show();
@@ -127,6 +127,16 @@ void Form::setLabelVisible(int id, bool v) { labels_.at(static_cast<std::size_t>
 void Form::setLabelColor(int id, Color c) {
   labels_.at(static_cast<std::size_t>(id))
       .widget->setStyleSheet(QString("color: rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b));
+}
+
+void Form::setLabelStyle(int id, const FontSpec& font, Color text, std::optional<Color> background) {
+  auto& l = labels_.at(static_cast<std::size_t>(id));
+  l.font = font;
+  l.widget->setFont(qtFont(font));
+  QString css = QString("color: rgb(%1,%2,%3);").arg(text.r).arg(text.g).arg(text.b);
+  if (background) css += QString(" background: rgb(%1,%2,%3);").arg(background->r).arg(background->g).arg(background->b);
+  l.widget->setStyleSheet(css);
+  if (background) l.widget->setAlignment(Qt::AlignCenter);
 }
 
 int Form::addBox(const std::string& objectName, Place place, int label) {
@@ -201,7 +211,7 @@ void Form::applyFonts() {
   const QFont small = w > 1000 ? qtFont({"Ms Sans Serif", static_cast<double>(base), false})
                                : qtFont({"Ms Sans Serif", 7.8, true});
   for (auto& b : buttons_) b.widget->setFont(command);
-  for (auto& l : labels_) l.widget->setFont(small);
+  for (auto& l : labels_) l.widget->setFont(l.font ? qtFont(*l.font) : small);
   for (auto& b : boxes_) b.widget->setFont(small);
 }
 

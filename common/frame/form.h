@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ class Form : public QWidget {
   void setLabelText(int id, const std::string& text);
   void setLabelVisible(int id, bool visible);
   void setLabelColor(int id, Color c);
+  // A label with a font of its own, text colour and background (a flat panel).
+  void setLabelStyle(int id, const FontSpec& font, Color text, std::optional<Color> background = std::nullopt);
 
   // label: the prompt that goes with the box (for clicks by its text), or -1.
   int addBox(const std::string& objectName, Place place, int label = -1);
@@ -116,6 +119,7 @@ class Form : public QWidget {
   struct Label {
     QLabel* widget;
     Place place;
+    std::optional<FontSpec> font;  // when not the window's
   };
   struct Box {
     QLineEdit* widget;

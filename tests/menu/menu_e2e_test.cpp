@@ -1,0 +1,160 @@
+// The real menu and launcher driven headless: exits, confirmations, hand-overs.
+#include <gtest/gtest.h>
+
+#include "common/files/handoff.h"
+#include "common/files/okel.h"
+#include "support/run_program.h"
+#include "support/tempdir.h"
+
+using namespace okel;
+using okel::test::runProgram;
+using okel::test::TempDir;
+
+namespace {
+void writeRecord(const TempDir& dir, HandoffRecord r) { ASSERT_FALSE(writeHandoff(r, dir.path())); }
+
+void writePair(const TempDir& dir, double Z1 = 20) {
+  OkelData d;
+  d.Z1 = Z1, d.Z2 = 40, d.Mn = 2;
+  ASSERT_FALSE(writeOkel(dir / "OKEL", d));
+}
+
+HandoffRecord readRecord(const TempDir& dir) {
+  auto r = readHandoff(dir.path());
+  EXPECT_TRUE(r) << r.error().message();
+  return r ? r->record : HandoffRecord{};
+}
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+}  // namespace
+
+TEST(MenuE2E, SingleEscAtJobStartWipesAndEnds) {
+  TempDir dir;
+  writeRecord(dir, {});
+  writePair(dir);
+  dir.write("CODICI", "x");
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "{Esc}I"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");  // ended by the Esc: the I never came
+  EXPECT_FALSE(dir.exists("OKEL"));
+  EXPECT_FALSE(dir.exists(kHandoffFileName));
+  EXPECT_TRUE(dir.exists("CODICI"));
+}
+
+TEST(MenuE2E, EscNeedsConfirmingDuringAJob) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 0});
+  writePair(dir);
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "{Esc}", "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(dir.read("d.txt"), "PER  CONFERMARE  L'USCITA  RIPETETE   ESC"));
+  EXPECT_TRUE(dir.exists("OKEL"));  // the script ended without the confirmation
+
+  // Esc then another command: the command, not the exit.
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "{Esc}C"});
+  EXPECT_EQ(r.out, "next: output\n");
+  EXPECT_EQ(readRecord(dir).state, 120);
+  EXPECT_TRUE(dir.exists("OKEL"));
+
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 0});
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "{Esc}{click:Esc}"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_FALSE(dir.exists("OKEL"));
+}
+
+TEST(MenuE2E, StartWithoutGearOffersOnlyInputAndOpening) {
+  TempDir dir;
+  writeRecord(dir, {});
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "CMT", "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");  // disabled commands do nothing
+  const std::string d = dir.read("d.txt");
+  EXPECT_TRUE(has(d, "button\t&Input\tenabled\n"));
+  EXPECT_TRUE(has(d, "button\t&Calcolo e output\tdisabled\n"));
+  EXPECT_TRUE(has(d, "button\tsc&Elta dimens.\tdisabled\n"));
+  EXPECT_TRUE(has(d, "button\tEsc = uscita\tenabled\n"));
+  EXPECT_TRUE(has(d, "label\tO K E L  -  Geometria e funzionalità in accordo con le condizioni di taglio\n"));
+
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "i"});
+  EXPECT_EQ(r.out, "next: input\n");
+  const auto rec = readRecord(dir);
+  EXPECT_EQ(rec.state, 1);
+  EXPECT_EQ(rec.calcDone, 0);
+}
+
+TEST(MenuE2E, NewGearOverALoadedOneNeedsTheCommandTwice) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 1, 1});
+  writePair(dir);
+  dir.write("TOT1", "1,2,3\n");
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "IA", "--dump", "d.txt"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\tSe veramente volete trattare un ingranaggio diverso\n"));
+  EXPECT_TRUE(dir.exists("OKEL"));
+
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "II"});
+  EXPECT_EQ(r.out, "next: input\n");
+  EXPECT_FALSE(dir.exists("OKEL"));
+  EXPECT_FALSE(dir.exists("TOT1"));
+  EXPECT_EQ(readRecord(dir), (HandoffRecord{1, 1, 1, 0, 0, 0, 0}));
+}
+
+TEST(MenuE2E, StateRulesAndMachiningHandOver) {
+  TempDir dir;
+  writeRecord(dir, {2, 2, 401, 1, 0, 1, 1});  // back from the shaper, pinion cut again
+  writePair(dir);
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "2"});
+  EXPECT_EQ(r.out, "next: machining\n");
+  EXPECT_EQ(readRecord(dir), (HandoffRecord{2, 2, 220, 1, 0, 0, 0}));
+
+  writeRecord(dir, {2, 2, 40, 1, 0, 1, 1});  // symbolic output after a first calculation
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "B"});
+  EXPECT_EQ(r.out, "next: output\n");
+  EXPECT_EQ(readRecord(dir), (HandoffRecord{2, 2, 121, 1, 0, 0, 0}));
+}
+
+TEST(MenuE2E, SingleGearRemindsOfTheEvenDigits) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 1});
+  writePair(dir, 0);
+  dir.write("GRA2", "2,\"t\",1,20,0.3,0.2,\"AZ9F3\",1,5\n3,0,1\n0,0.3,0.5,9,0,0,0,0\n");
+  dir.write("AZ9G2", "1\n");
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "3", "--dump", "d.txt"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\tRicordare: per ruota singola UNEV è attivato dalle cifre pari !\n"));
+
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "0"});
+  EXPECT_EQ(r.out, "start: toothplot\n");
+  EXPECT_EQ(dir.read("GRA"), dir.read("GRA2"));
+
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "6"});
+  EXPECT_EQ(r.out, "start: envelope\n");
+  EXPECT_EQ(dir.read("AZR9"), "2,\"AZ9F3\"\n");
+  EXPECT_EQ(readRecord(dir).state, 302);
+}
+
+TEST(MenuE2E, MissingSelectionSourceChangesNothing) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 1, 1});
+  writePair(dir);
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "9", "--dump", "d.txt"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(has(dir.read("d.txt"), "Il file \"GRA1\" non esiste."));
+  EXPECT_EQ(readRecord(dir).state, 400);
+}
+
+TEST(LauncherE2E, FreshJobAndMenuStarted) {
+  TempDir dir;
+  for (const char* f : {"OKEL", "AZ9C1", "TOT2", "GRA", "ROTF1"}) dir.write(f, "x");
+  dir.write("CODICI", "keep");
+  auto r = runProgram(dir.path(), "okel", {"--no-chain", "--keys", "", "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "next: menu\n");
+  for (const char* f : {"OKEL", "AZ9C1", "TOT2", "GRA", "ROTF1"}) EXPECT_FALSE(dir.exists(f)) << f;
+  EXPECT_EQ(dir.read("CODICI"), "keep");
+  EXPECT_EQ(readRecord(dir), HandoffRecord{});
+  const std::string d = dir.read("d.txt");
+  EXPECT_TRUE(has(d, "label\tO  K E L  -  U  N  E  V      Ingranaggi  paralleli\n"));
+  EXPECT_TRUE(has(d, "line\t10.00\t10.00\t200.00\t10.00\n"));
+  EXPECT_TRUE(has(d, "line\t31.00\t60.00\t179.00\t60.00\n"));
+}
