@@ -93,8 +93,8 @@ int Form::addButton(const std::string& caption, Place place, int hotKey) {
     keyCode_ = buttons_[static_cast<std::size_t>(id)].hotKey;
     if (dispatcher_) dispatcher_(keyCode_);
   });
-  applyFonts();
-  placeAll();
+  b->setFont(commandFont_);
+  b->setGeometry(placeRect(place));
   b->show();
   return id;
 }
@@ -115,8 +115,8 @@ int Form::addLabel(const std::string& text, Place place) {
   auto* l = new QLabel(QString::fromStdString(text), this);
   l->setObjectName(QString::fromStdString("label" + std::to_string(labels_.size())));
   labels_.push_back({l, place, std::nullopt});
-  applyFonts();
-  placeAll();
+  l->setFont(promptFont_);
+  l->setGeometry(placeRect(place));
   l->show();
   return static_cast<int>(labels_.size()) - 1;
 }
@@ -144,8 +144,8 @@ int Form::addBox(const std::string& objectName, Place place, int label) {
   e->setObjectName(QString::fromStdString(objectName));
   e->installEventFilter(this);
   boxes_.push_back({e, place, label});
-  applyFonts();
-  placeAll();
+  e->setFont(promptFont_);
+  e->setGeometry(placeRect(place));
   e->show();
   return static_cast<int>(boxes_.size()) - 1;
 }
@@ -206,24 +206,26 @@ void Form::refresh() { update(); }
 void Form::applyFonts() {
   const int w = canvas_.screenWidth();
   const int base = baseFontSize(w);
-  const QFont command = w > 1000 ? qtFont({"Times New Roman", static_cast<double>(base + 2), true})
-                                 : qtFont({"Ms Sans Serif", 7.8, true});
-  const QFont small = w > 1000 ? qtFont({"Ms Sans Serif", static_cast<double>(base), false})
-                               : qtFont({"Ms Sans Serif", 7.8, true});
-  for (auto& b : buttons_) b.widget->setFont(command);
-  for (auto& l : labels_) l.widget->setFont(l.font ? qtFont(*l.font) : small);
-  for (auto& b : boxes_) b.widget->setFont(small);
+  commandFont_ = w > 1000 ? qtFont({"Times New Roman", static_cast<double>(base + 2), true})
+                          : qtFont({"Ms Sans Serif", 7.8, true});
+  promptFont_ = w > 1000 ? qtFont({"Ms Sans Serif", static_cast<double>(base), false})
+                         : qtFont({"Ms Sans Serif", 7.8, true});
+  for (auto& b : buttons_) b.widget->setFont(commandFont_);
+  for (auto& l : labels_) l.widget->setFont(l.font ? qtFont(*l.font) : promptFont_);
+  for (auto& b : boxes_) b.widget->setFont(promptFont_);
+}
+
+QRect Form::placeRect(const Place& p) const {
+  const double W = width(), H = height();
+  return QRect(static_cast<int>(p.x * W), static_cast<int>(p.y * H), std::max(1, static_cast<int>(p.w * W)),
+               std::max(1, static_cast<int>(p.h * H)));
 }
 
 void Form::placeAll() {
-  const double W = width(), H = height();
-  auto rect = [&](const Place& p) {
-    return QRect(static_cast<int>(p.x * W), static_cast<int>(p.y * H), std::max(1, static_cast<int>(p.w * W)),
-                 std::max(1, static_cast<int>(p.h * H)));
-  };
-  for (auto& b : buttons_) b.widget->setGeometry(rect(b.place));
-  for (auto& l : labels_) l.widget->setGeometry(rect(l.place));
-  for (auto& b : boxes_) b.widget->setGeometry(rect(b.place));
+  const double H = height();
+  for (auto& b : buttons_) b.widget->setGeometry(placeRect(b.place));
+  for (auto& l : labels_) l.widget->setGeometry(placeRect(l.place));
+  for (auto& b : boxes_) b.widget->setGeometry(placeRect(b.place));
   // The key box: no visible height, at the bottom.
   keyBox_->setGeometry(0, static_cast<int>(0.99 * H), 1, 1);
 }

@@ -3,6 +3,7 @@
 // re-placed on resize, and the invisible key box that catches the keys.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -128,6 +129,7 @@ class Form : public QWidget {
   };
   void placeAll();
   void applyFonts();
+  QRect placeRect(const Place& p) const;
   void dispatch(int code);
 
   Canvas& canvas_;
@@ -137,6 +139,7 @@ class Form : public QWidget {
   std::vector<int> standardButtons_, standardLabels_, standardBoxes_;
   int fileLabel_ = -1, fileBox_ = -1;
   QLineEdit* keyBox_ = nullptr;
+  QFont commandFont_, promptFont_;
   int keyCode_ = 0;
   std::function<void(int)> dispatcher_;
   std::function<bool(int, int)> boxKeyHandler_;

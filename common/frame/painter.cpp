@@ -14,7 +14,7 @@ QFont qtFont(const FontSpec& spec) {
   else if (family.compare("Arial", Qt::CaseInsensitive) == 0)
     family = "Liberation Sans";
   else if (family.compare("Ms Sans Serif", Qt::CaseInsensitive) == 0)
-    family = "DejaVu Sans";
+    family = "Liberation Sans";
   QFont f(family);
   f.setStyleHint(family.contains("Serif") && !family.contains("Sans") ? QFont::Serif : QFont::SansSerif);
   f.setPointSizeF(spec.size > 0 ? spec.size : 10);

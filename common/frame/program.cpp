@@ -97,6 +97,8 @@ Program::Program(int& argc, char** argv, std::string name) : name_(std::move(nam
   }
   app_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(QString::fromStdString(name_));
+  // One face for the whole window: the controls' default font is the screens' own.
+  QApplication::setFont(qtFont({"Ms Sans Serif", 7.8, true}));
   form_ = std::make_unique<Form>(canvas_);
   form_->setWindowTitle("Okel-Unev ");
 
@@ -176,6 +178,8 @@ bool Program::runScript() {
 }
 
 void Program::writeDump() {
+  // A picture of the window too, for looking at a screen run headless.
+  if (const char* shot = std::getenv("OKEL_SCREENSHOT")) form_->grab().save(QString::fromLocal8Bit(shot));
   if (dumpPath_.empty()) return;
   std::ofstream out(dumpPath_, std::ios::binary | std::ios::trunc);
   out << dumpPage(canvas_.screenPage()) << form_->dumpControls();
