@@ -82,7 +82,8 @@ struct GeometryResult {
 };
 
 // Runs the calculation over the data of OKEL as read. With bad data the result
-// carries an error and no values.
+// carries an error and no values. The hob data and the files TOT and AZ9C come
+// after it, from the same data and these results (hob_data.h); then the notes.
 GeometryResult computeGeometry(const OkelData& data);
 
 // What output writes into the tail besides the geometry.

@@ -176,3 +176,17 @@ TEST(GeometryExamples, ExternalPairHasNoRadialMountingFlag) {
   EXPECT_EQ(r.result(23), 0);
   EXPECT_EQ(r.result(24), 0);
 }
+
+// With a semitopping start diameter recorded, the tip thickness is the chamfered
+// one recorded with the hob data; the thickness at DaL is still the involute's.
+TEST(GeometryExamples, SemitoppedTipThicknessIsTheRecordedOne) {
+  OkelData d = makeSingle({1, 20, 0, 0, 20}, GearSpec{.X = 0, .Da = 22, .DaL = 21.6});
+  d.Dpa2 = 21.6;
+  d.SaN2 = 0.5234;
+  const GeometryResult r = computeGeometry(d);
+  ASSERT_TRUE(r.ok());
+  EXPECT_DOUBLE_EQ(r.result(18), 0.523);
+  EXPECT_GT(r.result(20), 0.695);  // below the tip the involute tooth is thicker
+  d.Dpa2 = 0;
+  EXPECT_DOUBLE_EQ(computeGeometry(d).result(18), 0.695);
+}
