@@ -90,6 +90,24 @@ void MenuScreen::layout() {
   const double lines[] = {0.75, 0.78, 0.81};
   for (int i = 0; i < 3; ++i) messageLine_[static_cast<std::size_t>(i)] = form_.addLabel("", {0.03, lines[i], 0.94, 0.03});
 
+  // The archive dialog's prompts, hidden until «Salva file».
+  SaveDialog::Controls save{};
+  const double prompts[] = {0.12, 0.21, 0.30};
+  for (int i = 0; i < 3; ++i) {
+    save.label[i] = form_.addLabel("", {0.10, prompts[i], 0.80, 0.03});
+    save.box[i] = form_.addBox("archivio" + std::to_string(i + 1), {0.10, prompts[i] + 0.03, 0.80, 0.03}, save.label[i]);
+    form_.setLabelVisible(save.label[i], false);
+    form_.setBoxVisible(save.box[i], false);
+  }
+  save_.emplace(
+      program_, save, [this](const std::string& m) { message(m); },
+      [this] {
+        refresh(0);
+        form_.focusKeyBox();
+      });
+  form_.setBoxKeyHandler([this](int box, int code) { return save_->onBoxKey(box, code); });
+  form_.setBoxClickHandler([this](int box) { save_->onBoxClick(box); });
+
   canvas_.screenPage().setScale({0, 0, 100, 100});
   form_.setDispatcher([this](int key) { onKey(key); });
 }
@@ -242,7 +260,7 @@ void MenuScreen::act(int key) {
       openInformation();
       return;
     case kSalva:
-      message("Il salvataggio in archivio non è ancora disponibile in questa versione.");
+      save_->begin();
       return;
     case kDettagli1:
     case kDettagli2: {

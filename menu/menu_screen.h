@@ -10,6 +10,7 @@
 #include "common/files/okel.h"
 #include "common/frame/program.h"
 #include "menu/menu_rules.h"
+#include "menu/save_dialog.h"
 
 namespace okel::menu {
 
@@ -53,6 +54,7 @@ class MenuScreen {
   int gearInUse_ = 1;
   int previousKey_ = 0;
   int repeatCommand_ = 0;  // the command waiting for its confirming repeat
+  std::optional<SaveDialog> save_;
 };
 
 }  // namespace okel::menu

@@ -260,6 +260,10 @@ void Form::dispatch(int code) {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && boxClickHandler_) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+      if (watched == boxes_[i].widget) boxClickHandler_(static_cast<int>(i));
+  }
   if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const int code = keyCodeOf(*static_cast<QKeyEvent*>(event));
   if (code == 0) return QWidget::eventFilter(watched, event);
@@ -294,11 +298,13 @@ bool Form::clickControl(const std::string& name) {
       return true;
     }
   }
-  for (auto& b : boxes_) {
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    auto& b = boxes_[i];
     if (b.widget->isHidden() || b.label < 0) continue;
     const auto* l = labels_[static_cast<std::size_t>(b.label)].widget;
     if (startsWith(trimmed(l->text().toStdString()), name)) {
       b.widget->setFocus();
+      if (boxClickHandler_) boxClickHandler_(static_cast<int>(i));
       return true;
     }
   }
@@ -306,9 +312,11 @@ bool Form::clickControl(const std::string& name) {
     if (w->objectName().toStdString() != name) continue;
     if (auto* pb = qobject_cast<QPushButton*>(w)) {
       if (pb->isEnabled()) pb->click();
-    } else {
-      w->setFocus();
+      return true;
     }
+    w->setFocus();
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+      if (boxes_[i].widget == w && boxClickHandler_) boxClickHandler_(static_cast<int>(i));
     return true;
   }
   return false;

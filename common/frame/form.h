@@ -34,6 +34,8 @@ class Form : public QWidget {
   // Called for each key typed in an input box (code as for the dispatcher);
   // returning true keeps the key from the box.
   void setBoxKeyHandler(std::function<bool(int box, int code)> h) { boxKeyHandler_ = std::move(h); }
+  // Called when an input box is clicked (by the mouse or a script).
+  void setBoxClickHandler(std::function<void(int box)> h) { boxClickHandler_ = std::move(h); }
   // Called on a click on the background when the key code was above 10, after
   // the key code went back to 0.
   void setBackgroundClick(std::function<void()> h) { backgroundClick_ = std::move(h); }
@@ -143,6 +145,7 @@ class Form : public QWidget {
   int keyCode_ = 0;
   std::function<void(int)> dispatcher_;
   std::function<bool(int, int)> boxKeyHandler_;
+  std::function<void(int)> boxClickHandler_;
   std::function<void()> backgroundClick_;
   std::function<void()> endAfterEsc_;
 };

@@ -158,3 +158,37 @@ TEST(LauncherE2E, FreshJobAndMenuStarted) {
   EXPECT_TRUE(has(d, "line\t10.00\t10.00\t200.00\t10.00\n"));
   EXPECT_TRUE(has(d, "line\t31.00\t60.00\t179.00\t60.00\n"));
 }
+
+TEST(MenuE2E, SavingAnArchiveCopy) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 0});
+  OkelData d;
+  d.Z1 = 20, d.Z2 = 40, d.Mn = 2, d.alfaN = 20, d.pair.Aw = 60.5, d.Dm1 = 41;
+  ASSERT_FALSE(writeOkel(dir / "OKEL", d));
+  std::filesystem::create_directory(dir / "arch");
+
+  // A quote is refused, a long name too, a working-file name too, then the copy is written.
+  auto r = runProgram(dir.path(), "menu",
+                      {"--no-chain", "--keys",
+                       "SRid\"{Enter}Riduttore{Enter}" + std::string(31, 'n') + "{Enter}{click:archivio2}OKEL{Enter}"
+                       "{click:archivio2}arch\\rid.dat{Enter}prova{Enter}",
+                       "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_TRUE(dir.exists("arch/rid.dat")) << dir.read("d.txt");
+  auto saved = readOkel(dir / "OKEL");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->pair.sigla, "Riduttore");
+  EXPECT_EQ(saved->pair.memo, "prova");
+  EXPECT_EQ(saved->pair.archivePath, "arch\\rid.dat");
+  EXPECT_EQ(saved->block15[4], 41);
+  EXPECT_GE(saved->block99[0][0], 300);
+  const std::string dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "label\tCopia d'archivio registrata: arch\\rid.dat\n")) << dump;
+  EXPECT_TRUE(has(dump, "button\t&Salva file\tenabled\n"));
+
+  // A folder that does not exist: the path prompt says so and OKEL stays as it was.
+  const std::string before = dir.read("OKEL");
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}{click:archivio2}nodir/x{Enter}{Enter}", "--dump", "d.txt"});
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\t  Per il file da registrare: percorso errato! CORREGGERE  \n"));
+  EXPECT_EQ(dir.read("OKEL"), before);
+}
