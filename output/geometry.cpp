@@ -2,6 +2,8 @@
 // ratios, per-gear results with the root limit, pair results, the results block.
 #include "output/geometry.h"
 
+#include "output/report_texts.h"
+
 #include <cmath>
 
 #include "output/tool_text.h"
@@ -47,12 +49,6 @@ ContactLimit contactLimit(const GearGeometry& mate, double D, const GearGeometry
   const ContactRatio c = contactRatio(mate, D, m);
   const double t = m.tanAw - other.s * 2 * kPi * c.eps / other.z;
   return {other.db * std::sqrt(1 + t * t), c.flag};
-}
-
-std::string gearName(int g, bool pair, double s) {
-  if (g == 1) return "PIGNONE 1";
-  if (pair) return s > 0 ? "RUOTA  2  ESTERNA" : "RUOTA  2  INTERNA";
-  return s > 0 ? "DENTI ESTERNI" : "DENTI  INTERNI";
 }
 
 // Per-gear results of the working-set gear (steps of tip, root and thickness).
