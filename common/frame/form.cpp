@@ -155,6 +155,8 @@ void Form::setBoxText(int id, const std::string& t) {
 }
 void Form::setBoxVisible(int id, bool v) { boxes_.at(static_cast<std::size_t>(id)).widget->setVisible(v); }
 bool Form::boxVisible(int id) const { return boxes_.at(static_cast<std::size_t>(id)).widget->isHidden() == false; }
+void Form::setBoxEnabled(int id, bool e) { boxes_.at(static_cast<std::size_t>(id)).widget->setEnabled(e); }
+bool Form::boxEnabled(int id) const { return boxes_.at(static_cast<std::size_t>(id)).widget->isEnabled(); }
 void Form::focusBox(int id) {
   auto* w = boxes_.at(static_cast<std::size_t>(id)).widget;
   w->show();

@@ -69,6 +69,10 @@ class Form : public QWidget {
   void setBoxVisible(int id, bool visible);
   void focusBox(int id);
   bool boxVisible(int id) const;
+  // A disabled box shows its text but takes no focus (a script click still
+  // reaches the click handler, which can ask boxEnabled).
+  void setBoxEnabled(int id, bool enabled);
+  bool boxEnabled(int id) const;
 
   // The layout most screens share: five commands at 8% of the height, seven
   // prompt/box pairs and the file-name prompt. Returns nothing; the ids are
