@@ -192,3 +192,11 @@ TEST(MenuE2E, SavingAnArchiveCopy) {
   EXPECT_TRUE(has(dir.read("d.txt"), "label\t  Per il file da registrare: percorso errato! CORREGGERE  \n"));
   EXPECT_EQ(dir.read("OKEL"), before);
 }
+
+TEST(MenuE2E, InformationDocumentAndViewers) {
+  TempDir dir;
+  writeRecord(dir, {});
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "NO"});
+  EXPECT_EQ(r.out, "start: Inform.pdf\nstart: simboli\n");
+  EXPECT_EQ(readRecord(dir), HandoffRecord{});  // neither writes the record
+}
