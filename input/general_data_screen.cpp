@@ -190,6 +190,9 @@ void GeneralDataScreen::enter(int cell) {
   JobState& job = app_.job();
   OkelData& d = job.data;
   std::string text = boxText(cell);
+  // Enter on a proposal accepts it ("Z2 teorico = 41" gives 41).
+  if (proposal_[static_cast<std::size_t>(cell)] && text.find('=') != std::string::npos)
+    text = text.substr(text.find('=') + 1);
   const bool empty = blank(text);
   const double v = fp(text);
   const bool awAndMn = d.pair.Aw > 0 && d.Mn > 0;
