@@ -72,6 +72,8 @@ class Canvas {
   void line(double x1, double y1, double x2, double y2);
   void setFont(const FontSpec& f);
   const FontSpec& font() const { return device_ == Device::Screen ? screenFont_ : printerFont_; }
+  // Width of a text in the font of the active device, user units (0 without a measure).
+  double textWidth(const std::string& text) const { return measure_ ? measure_(text, font(), device_) : 0; }
   void setColor(Color c) { color_ = c; }
   void setLineStep(double s) { lineStep_ = s; }
   double lineStep() const { return lineStep_; }
