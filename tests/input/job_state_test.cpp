@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "input/build_text.h"
 #include "input/main_review.h"
 
 using namespace okel;
@@ -80,8 +81,9 @@ TEST(MainReview, FormGrindingChecks) {
     v = reviewMainScreen(j);
     EXPECT_EQ(j.steps.shift, x1 > 0.42) << x1;
     EXPECT_EQ(v.notices.size(), x1 > 0.42 ? 0u : 1u);
-    if (!v.notices.empty())
+    if (!v.notices.empty()) {
       EXPECT_EQ(v.notices[0], "  Correggere  X1  oppure piede pignone:  Unev non analizza la rettifica dal pieno.");
+    }
   }
 }
 
@@ -170,4 +172,22 @@ TEST(JobState, DataForOutput) {
   EXPECT_TRUE(finiteForOutput(d));
   d.pair.K = std::nan("");
   EXPECT_FALSE(finiteForOutput(d));
+}
+
+TEST(BuildText, SummaryMarkerAndSplit) {
+  EXPECT_EQ(dinMarker(1.1667, 4), 1);
+  EXPECT_EQ(dinMarker(1.25, 4), 2);
+  EXPECT_EQ(dinMarker(fp3(4), 4), 3);  // 1.25 + 0.25 / 4^(2/3) = 1.3492
+  EXPECT_EQ(dinMarker(1.3, 4), 0);
+  EXPECT_EQ(machiningSummary(2, kGrinding), "- Profilo II e rettifica");
+  EXPECT_EQ(machiningSummary(0, kToolFinish), "- Profilo arbitrario e finitura di utensile");
+  EXPECT_EQ(machiningSummary(3, kShaving), "- Profilo III e sbarbatura");
+  EXPECT_EQ(machiningSummary(2, kFormGrinding), "- Ha0 simulato per rettifica dal pieno");
+  const std::string note(40, 'x');
+  const std::string text = composeBuildText({"- Profilo I e rettifica", note});
+  EXPECT_EQ(text.size(), 88u);
+  const BuildText back = splitBuildText(text);
+  EXPECT_EQ(back.summary, "- Profilo I e rettifica");
+  EXPECT_EQ(back.note, note);
+  EXPECT_EQ(splitBuildText("- Profilo I e rettifica").note, "");
 }
