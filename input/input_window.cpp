@@ -9,12 +9,12 @@ void InputWindow::build() {
   const double w = 0.30666667, h = 0.05;
   const double col[] = {0.03, 0.03 + w + 0.01, 0.03 + 2 * (w + 0.01)};
   const double row[] = {0.08, 0.15, 0.22, 0.29};
-  struct Spec {
+  struct CommandSpec {
     MainCommand id;
     const char* caption;
     int r, c, hotKey;
   };
-  const Spec specs[] = {
+  const CommandSpec specs[] = {
       {kCmdPairSingle, "Coppia,  Click per commutare", 0, 0, kClickPairSingle},
       {kCmdExternalInternal, "D. esterni,  Click per commutare", 0, 1, kClickExternalInternal},
       {kCmdHelix, "D. diritti o monoelic. - Click ...", 0, 2, kClickHelix},
@@ -26,7 +26,7 @@ void InputWindow::build() {
       {kCmdTip2, "t&Esta dente, ruota", 2, 2, 0},
       {kCmdOutput, "&Calcolo e output", 3, 2, 0},
   };
-  for (const Spec& s : specs) command_[s.id] = form_.addButton(s.caption, {col[s.c], row[s.r], w, h}, s.hotKey);
+  for (const CommandSpec& s : specs) command_[s.id] = form_.addButton(s.caption, {col[s.c], row[s.r], w, h}, s.hotKey);
   menu_ = form_.addButton("Menu", {0.92, 0.01, 0.07, h}, kMenuKey);
 
   const double labelTop[] = {0.08, 0.17, 0.26};
