@@ -93,7 +93,7 @@ void pairGearDataPage(ReportWriter& w, const ReportInput& in) {
   w.row2("CR", "Gioco sulla testa, mm", num(r.result(1), 2), num(r.result(2), 2));
   w.row2("DfR", "Diametro di piede, mm", num(r.result(11), 2), num(r.result(12), 2));
   w.row2("HR", "Altezza di dentatura, mm", num(r.result(13), 2), num(r.result(14), 2));
-  w.canvas().sInqF();
+  w.endTable();
 }
 
 void pairConstructionPage(ReportWriter& w, const ReportInput& in) {
@@ -112,9 +112,9 @@ void pairConstructionPage(ReportWriter& w, const ReportInput& in) {
   const std::string a0Label = "Raggio arrotondamento testa utensile";
   const std::string ftLabel = "Raggio fillet sez. trasversale lavoraz. forma";
   if (!form1 || !form2)
-    w.row2("~r a0/Mn", a0Label, form1 ? "" : perGear(1, d.gear1.roA0Mn), form2 ? "" : perGear(2, d.gear2.roA0Mn));
+    w.row2("~ra0/Mn", a0Label, form1 ? "" : perGear(1, d.gear1.roA0Mn), form2 ? "" : perGear(2, d.gear2.roA0Mn));
   if (form1 || form2)
-    w.row2("~r ft/Mn", ftLabel, form1 ? num(d.gear1.roA0Mn - 1000, 4) : "", form2 ? num(d.gear2.roA0Mn - 1000, 4) : "");
+    w.row2("~rft/Mn", ftLabel, form1 ? num(d.gear1.roA0Mn - 1000, 4) : "", form2 ? num(d.gear2.roA0Mn - 1000, 4) : "");
   w.row2("Ibn0/Mn", "Riduzione di spessore base, fine taglio", perGear(1, d.gear1.Ibn0Mn), perGear(2, d.gear2.Ibn0Mn));
   w.row2("Ibn/Mn", "Riduzione di spessore base, fine lavorazioni", num(d.gear1.IbnMn, 4), num(d.gear2.IbnMn, 4));
   w.row2("Us", "Sovrammetallo per parte, mm", unlessFormGround(d, 1, fVq(r.result(7))),
@@ -134,7 +134,7 @@ void pairConstructionPage(ReportWriter& w, const ReportInput& in) {
     if (d.gear1.H0 != 0 || d.gear2.H0 != 0)
       w.row2("H0", "Altezza del tagliente per il topping, mm", numOrDash(d.gear1.H0, 2), numOrDash(d.gear2.H0, 2));
   }
-  w.canvas().sInqF();
+  w.endTable();
 }
 
 void pairLimitsPage(ReportWriter& w, const ReportInput& in) {
@@ -181,7 +181,7 @@ void pairLimitsPage(ReportWriter& w, const ReportInput& in) {
     w.tableNote("Contatto teorico al piede della ruota entro il cerchio base -");
     w.tableNote("indispensabile poter contare sulla limitazione DaL1.");
   }
-  w.canvas().sInqF();
+  w.endTable();
 }
 
 void pairFunctionalPage(ReportWriter& w, const ReportInput& in) {
@@ -209,7 +209,7 @@ void pairFunctionalPage(ReportWriter& w, const ReportInput& in) {
   if (r.epsAlfa < 1) w.tableNote("(" + num(r.epsAlfa, 4) + " < 1 :  XB, XD anomali)");
   if (r.epsAlfa > 2) w.tableNote("(" + num(r.epsAlfa, 4) + " > 2 :  XB, XD anomali)");
   w.row2("~eE1, ~eA2", "Rapporti di condotta trasversale di addendum", num(e1, 4), num(e2, 4));
-  w.canvas().sInqF();
+  w.endTable();
   w.row("~e~a", "Rapporto di condotta trasversale", num(r.epsAlfa, 4));
   w.row("~e~b", "Rapporto di ricoprimento di fascia", num(r.epsBeta, 4));
   w.row("~e~g", "Rapporto di condotta totale", num(r.epsAlfa + r.epsBeta, 4));

@@ -37,8 +37,8 @@ void singleGearPage(ReportWriter& w, const ReportInput& in) {
   w.feed(0.5);
   w.row("Ha0/Mn", "Addendum dell'utensile", num(b.Ha0Mn, 4));
   w.row("U0/Mn", "Protuberanza dell'utensile", unlessFormGround(num(b.U0Mn, 4)));
-  if (form) w.row("~r ft/Mn", "Raggio fillet ad arco di cerchio in sezione trasversale", num(b.roA0Mn - 1000, 4));
-  else w.row("~r a0/Mn", "Raggio di arrotondamento di testa dell'utensile", unlessFormGround(num(b.roA0Mn, 4)));
+  if (form) w.row("~rft/Mn", "Raggio fillet ad arco di cerchio in sezione trasversale", num(b.roA0Mn - 1000, 4));
+  else w.row("~ra0/Mn", "Raggio di arrotondamento di testa dell'utensile", unlessFormGround(num(b.roA0Mn, 4)));
   if (d.finish2 != kToolFinish) {
     w.row("Us", "Sovrammetallo per parte, mm", unlessFormGround(fVq(r.result(8))));
     w.row("Ibn0/Mn", "Riduzione di spessore base normale, termine taglio", unlessFormGround(num(b.Ibn0Mn, 4)));

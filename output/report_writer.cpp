@@ -1,6 +1,8 @@
 // Rows, notes and page breaks of the results report.
 #include "output/report_writer.h"
 
+#include <algorithm>
+
 #include "common/gearmath.h"
 #include "common/numtext.h"
 
@@ -98,13 +100,20 @@ void ReportWriter::row(const std::string& sym, const std::string& description, c
   feed();
 }
 
+void ReportWriter::cell(double x, double rule, double y, const std::string& value) {
+  if (value.empty()) return;
+  // A long value moves left so that it ends before the column's rule.
+  const double room = rule - 0.8 - c_.textWidth(value);
+  c_.printAt(std::max(std::min(x, room), rule - 21.5), y, value);
+}
+
 void ReportWriter::row2(const std::string& sym, const std::string& description, const std::string& pinion,
                         const std::string& wheel) {
   const double y = c_.y();
   symbol(sym);
   c_.printAt(kDescriptionX, y, description);
-  if (!pinion.empty()) c_.printAt(frame::Canvas::kPinionColumn, y, pinion);
-  if (!wheel.empty()) c_.printAt(frame::Canvas::kWheelColumn, y, wheel);
+  cell(frame::Canvas::kPinionColumn, kPinionRule, y, pinion);
+  cell(frame::Canvas::kWheelColumn, kWheelRule, y, wheel);
   feed();
 }
 
@@ -130,6 +139,11 @@ void ReportWriter::text(double x, const std::string& s, double right) {
 void ReportWriter::title(const std::string& s) {
   c_.printAt(kSymbolX, c_.y(), s);
   feed(1.5);
+}
+
+void ReportWriter::endTable() {
+  c_.sInqF();
+  feed(0.6);
 }
 
 void ReportWriter::rule() {

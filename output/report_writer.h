@@ -12,7 +12,8 @@ namespace okel::output {
 
 // Value columns: one value, or the pinion and wheel of a two-column table.
 inline constexpr double kSymbolX = 0, kDescriptionX = 18, kValueX = 128;
-inline constexpr double kTableNoteRight = 112;  // notes inside a table stay left of its columns
+inline constexpr double kTableNoteRight = 112;
+inline constexpr double kPinionRule = 135, kWheelRule = 157;  // right rules of the two columns  // notes inside a table stay left of its columns
 
 class ReportWriter {
  public:
@@ -42,11 +43,14 @@ class ReportWriter {
   void text(double x, const std::string& s, double right = 170);
   void tableNote(const std::string& s) { text(kDescriptionX, s, kTableNoteRight); }
   void title(const std::string& s);
+  // Closes the two-column table and leaves room under its bottom rule.
+  void endTable();
   void rule();
   void sigla(const std::vector<std::string>& lines);
 
  private:
   void startScreenPage(bool continued);
+  void cell(double x, double rule, double y, const std::string& value);
   frame::Canvas& c_;
   std::vector<frame::Page> done_;
 };

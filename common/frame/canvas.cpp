@@ -54,7 +54,7 @@ void Canvas::sPagS() {
   p.text(0, 10, title, printerFont_);
   p.text(0, 18, header_, printerFont_);
   x_ = 0;
-  yPrinter_ = 18;
+  yPrinter_ = 18 + kLineHeight;  // printing the header line moved down past it
   lineStep_ = 0.5;
   sL0y();
   if (pageCounter_ == 1) {
