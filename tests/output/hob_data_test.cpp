@@ -190,6 +190,16 @@ TEST(HobData, SemitoppingWithoutHobData) {
     EXPECT_EQ(r.hob.Dsm0, 0);
     EXPECT_EQ(r.hob.SaN, 0);
   }
+  // The ring of an internal pair, limited at DaL beyond its tip (hand values as above,
+  // with the signs of internal teeth).
+  const GearHobResult ring = hobOf(single({.Mn = 2, .Z2 = 60, .sign2 = -1},
+                                          {.Da = 116, .DaL = 116.6, .IbnMn = 0.02, .Ibn0Mn = -0.04, .roA0Mn = 0,
+                                           .buildText = "- Profilo II e rettifica"},
+                                          {.tipKind = 1}));
+  EXPECT_TRUE(allFinite(ring));
+  EXPECT_NEAR(ring.tip.rPaMn, 116.6 / 4, 1e-12);
+  EXPECT_NEAR(ring.tip.rSm0Mn, 28.879206922957017, 1e-9);
+  EXPECT_NEAR(ring.tip.tipArcMn, 0.48816082440928, 1e-11);
 }
 
 // Hobs whose chamfers cannot make a semitopping: finite values, the semitopping
