@@ -155,6 +155,8 @@ HobTipResult computeHobTip(const WorkingSet& ws, const CutState& cut, const HobT
       r.Dpa = finMeet.D;
       r.searchConverged = r.searchConverged && finMeet.converged;
     }
+    // A chamfer that never reaches the flank, or takes all of it, makes no semitopping.
+    if (!r.searchConverged) r.Dsm0 = r.Dpa = 0;
     if (hob.form == kChamferHob) {
       const double tn = hob.tauN;
       r.Hr0Mn = hob.Hpf0Mn + (kQuarterPi - hob.Hpf0Mn * ftn(ws.alfaN) - hob.rhoF0Mn * fcs(tn)) / ftn(tn);

@@ -69,7 +69,7 @@ struct HobTipResult {
   double C0 = 0;            // chord at Dsm0 at the end of cutting (at Da with xc when none), mm
   double tipArcMn = 0;      // transverse arc thickness at Da of the tooth SaN belongs to, per module
   bool badChamferAngle = false;  // chamfers given with an angle that cannot make them
-  bool searchConverged = true;   // both meeting searches ended within their step caps
+  bool searchConverged = true;   // both meeting searches found the flank (else no semitopping)
 };
 
 // The tip of the gear cut by hob: topped diameter (forms 2, 3), the chamfer meeting

@@ -231,6 +231,18 @@ TEST(HobData, ChamfersThatCannotMeetTheFlank) {
     EXPECT_LT(r.hob.Dsm0, g.Da);
     EXPECT_LT(r.hob.Dpa, g.Da);
   }
+  // A chamfer that takes the whole flank down to the base circle: no meeting.
+  const OkelData plain = single(p, g, {});
+  const WorkingSet ws = gearWorkingSet(plain, 2);
+  const CutState cut = cutState(ws, g.IbnMn);
+  const HobTool deep{.form = kChamferHob, .rhoF0Mn = 0.1, .Hpf0Mn = -1.5, .tauN = 55};
+  const ChamferMeeting m = chamferMeeting(ws, cut, deep, cut.psiBc);
+  EXPECT_FALSE(m.converged);
+  EXPECT_EQ(m.D, ws.db);
+  const HobTipResult t = computeHobTip(ws, cut, deep, g.Da);
+  EXPECT_FALSE(t.searchConverged);
+  EXPECT_EQ(t.Dsm0, 0);
+  EXPECT_GT(t.SaN, 0);  // the plain tooth's tip
   // Meeting at or above the tip: no semitopping at all.
   const GearHobResult above = hobOf(single(p, g, {.Hpf0 = 3.6, .tauN = 55, .tipKind = 1}));
   EXPECT_EQ(above.hob.Dsm0, 0);
