@@ -16,8 +16,8 @@ namespace {
 bool allFinite(const GearHobResult& r) {
   const HobData& h = r.hob;
   const CutTip& t = r.tip;
-  for (double v : {h.Hf0Mn, h.rhoF0Mn, h.Hr0Mn, h.Dsm0, h.Dpa, h.SaN, h.SpaN, t.chamferAngle, t.tipArcMn, t.C0,
-                   t.hc, t.hf, t.hcLength, t.hfLength, t.rSm0Mn, t.rPaMn})
+  for (double v : {h.Hf0Mn, h.rhoF0Mn, h.Hr0Mn, h.Dsm0, h.Dpa, h.SaN, h.SpaN, t.chamferAngle, t.tipArcMn, t.C0, t.hc,
+                   t.hf, t.hcLength, t.hfLength, t.rSm0Mn, t.rPaMn})
     if (!std::isfinite(v)) return false;
   return true;
 }

@@ -22,13 +22,13 @@ struct HobData {
 
 // Tip values of the cutting record of a gear (lengths mm unless per module).
 struct CutTip {
-  double chamferAngle = 0;  // normal section, deg (58 when estimated, 0 without semitopping)
-  double tipArcMn = 0;      // transverse arc thickness at Da, per module
-  double C0 = 0;            // chord at Dsm0 at the end of cutting (at Da with xc when none)
-  double hc = 0, hf = 0;    // radial semitopping at cutting and at the end of machining
+  double chamferAngle = 0;            // normal section, deg (58 when estimated, 0 without semitopping)
+  double tipArcMn = 0;                // transverse arc thickness at Da, per module
+  double C0 = 0;                      // chord at Dsm0 at the end of cutting (at Da with xc when none)
+  double hc = 0, hf = 0;              // radial semitopping at cutting and at the end of machining
   double hcLength = 0, hfLength = 0;  // hc / cos(chamferAngle), hf / cos(chamferAngle)
-  double rSm0Mn = 0;        // radius of the semitopping start at the end of cutting, per module
-  double rPaMn = 0;         // the same at the end of machining
+  double rSm0Mn = 0;                  // radius of the semitopping start at the end of cutting, per module
+  double rPaMn = 0;                   // the same at the end of machining
 };
 
 struct GearHobResult {

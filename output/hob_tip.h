@@ -56,20 +56,20 @@ struct ChamferMeeting {
 ChamferMeeting chamferMeeting(const WorkingSet& ws, const CutState& cut, const HobTool& hob, double psib);
 
 struct HobTipResult {
-  double Dt = 0;      // topped tip diameter (forms 2, 3), mm
-  double Dsm0 = 0;    // semitopping start at the end of cutting, mm (0 none)
-  double Dpa = 0;     // semitopping start at the end of machining, mm (0 none)
+  double Dt = 0;    // topped tip diameter (forms 2, 3), mm
+  double Dsm0 = 0;  // semitopping start at the end of cutting, mm (0 none)
+  double Dpa = 0;   // semitopping start at the end of machining, mm (0 none)
   double Hf0Mn = 0, rhoF0Mn = 0, Hr0Mn = 0;
-  double SaN = 0;     // normal chordal tip thickness, mm (chamfered when semitopped)
-  double SpaN = 0;    // normal chordal thickness at Dpa (at Dsm0 without stock), mm
-  double ChMn = 0;    // clearance of the gear tip against the hob root, per module, fq3
-  bool pointed = false;          // the chamfered tooth ends in a point
+  double SaN = 0;                    // normal chordal tip thickness, mm (chamfered when semitopped)
+  double SpaN = 0;                   // normal chordal thickness at Dpa (at Dsm0 without stock), mm
+  double ChMn = 0;                   // clearance of the gear tip against the hob root, per module, fq3
+  bool pointed = false;              // the chamfered tooth ends in a point
   bool chamferTipThickness = false;  // SaN is the chamfered tooth's
-  double chamferAngle = 0;  // chamfer angle at the tip, normal section, deg (0 without semitopping)
-  double C0 = 0;            // chord at Dsm0 at the end of cutting (at Da with xc when none), mm
-  double tipArcMn = 0;      // transverse arc thickness at Da of the tooth SaN belongs to, per module
-  bool badChamferAngle = false;  // chamfers given with an angle that cannot make them
-  bool searchConverged = true;   // both meeting searches found the flank (else no semitopping)
+  double chamferAngle = 0;           // chamfer angle at the tip, normal section, deg (0 without semitopping)
+  double C0 = 0;                     // chord at Dsm0 at the end of cutting (at Da with xc when none), mm
+  double tipArcMn = 0;               // transverse arc thickness at Da of the tooth SaN belongs to, per module
+  bool badChamferAngle = false;      // chamfers given with an angle that cannot make them
+  bool searchConverged = true;       // both meeting searches found the flank (else no semitopping)
 };
 
 // The tip of the gear cut by hob: topped diameter (forms 2, 3), the chamfer meeting

@@ -56,8 +56,8 @@ SemitoppingEstimate estimateSemitopping(const WorkingSet& ws, const CutState& cu
   // Closed estimate: the chamfer lowered by the stock along its own slope.
   e.converged = false;
   const double gammaP = fat(tan58 / fcs(fat(ftn(ws.beta) * DaL / ws.d)));
-  e.rSm0Mn = rL - s * fsn(gammaP) * (IbnMn - ws.Ibn0Mn) / (2 * fcs(fat(ftn(ws.beta) * fcs(ws.alfaT))) *
-                                                            fsn(gammaP - alfaAL));
+  e.rSm0Mn =
+      rL - s * fsn(gammaP) * (IbnMn - ws.Ibn0Mn) / (2 * fcs(fat(ftn(ws.beta) * fcs(ws.alfaT))) * fsn(gammaP - alfaAL));
   return e;
 }
 

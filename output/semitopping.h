@@ -11,9 +11,9 @@ namespace okel::output {
 inline constexpr double kEstimatedChamferAngle = 58;  // deg, normal section
 
 struct SemitoppingEstimate {
-  double rSm0Mn = 0;   // radius where the chamfer starts at the end of cutting, per module
-  double rPaMn = 0;    // the same at the end of machining: DaL/(2 Mn)
-  double tipArcMn = 0; // transverse arc thickness of the tip land, per module
+  double rSm0Mn = 0;      // radius where the chamfer starts at the end of cutting, per module
+  double rPaMn = 0;       // the same at the end of machining: DaL/(2 Mn)
+  double tipArcMn = 0;    // transverse arc thickness of the tip land, per module
   bool converged = true;  // the cut-involute meeting was found (else the closed estimate)
 };
 

@@ -30,8 +30,10 @@ Step10Result runStep10(OkelData& data, const GeometryResult& r, int calcDoneAtSt
   }
 
   auto record = [&out](const std::string& name, std::optional<FileError> e) {
-    if (e) out.error = std::move(e);
-    else out.written.push_back(name);
+    if (e)
+      out.error = std::move(e);
+    else
+      out.written.push_back(name);
     return !out.error;
   };
   for (int g : {1, 2}) {

@@ -14,9 +14,9 @@
 namespace okel::output {
 
 struct Step10Result {
-  std::vector<std::string> written;  // names of the files written, in order
-  std::vector<std::string> messages; // Italian notes on hob data that could not be computed
-  std::optional<FileError> error;    // the first file that could not be written
+  std::vector<std::string> written;   // names of the files written, in order
+  std::vector<std::string> messages;  // Italian notes on hob data that could not be computed
+  std::optional<FileError> error;     // the first file that could not be written
 };
 
 // Fills line 1 of data (finishing kinds, protuberance flank angles, hob data) for

@@ -16,9 +16,9 @@ inline constexpr const char* kTotFileName = "TOT";
 std::string totFileName(int g);
 
 struct TotFile {
-  std::string header;    // "Elaborazione n. ..."
-  std::string sigla;     // the job caption
-  std::string gearName;  // "PIGNONE 1", ...
+  std::string header;                                        // "Elaborazione n. ..."
+  std::string sigla;                                         // the job caption
+  std::string gearName;                                      // "PIGNONE 1", ...
   double Mn = 0, alfaN = 0, beta = 0, betaB = 0, alfaT = 0;  // mm, deg
   double z = 0, d = 0, db = 0;
   int finishKind = 0;  // 0 tool finish, 1 grinding, 2 shaving, 3 form grinding
@@ -32,7 +32,7 @@ struct TotFile {
   int toolForm = 0;  // 0 plain, 1 chamfers, 2 topping, 3 both
   double tauN = 0;   // deg
   double Hpf0Mn = 0;
-  double rootArcY1 = 0;  // start of the root arc of a semitopping tool (output: Hr0/Mn)
+  double rootArcY1 = 0;              // start of the root arc of a semitopping tool (output: Hr0/Mn)
   double Hspa0Mn = 0, alfaSpa0 = 0;  // root relief of the tool (0 none)
   double Hspf0Mn = 0, alfaSpf0 = 0;  // tip relief of the tool (0 none)
 };

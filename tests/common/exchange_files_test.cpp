@@ -131,11 +131,11 @@ TEST(Az9cFile, FourLinesOf48ValuesAndTheCuttersTwelve) {
   // The menu reads the 12th value (cutter flag) and the 20th (arc flag).
   EXPECT_EQ(plain[0][11], "0");
   EXPECT_EQ(plain[1][6], "1");
-  EXPECT_EQ(plain[0][3], "2");         // root flag
+  EXPECT_EQ(plain[0][3], "2");           // root flag
   EXPECT_EQ(plain[0][7], "1000000000");  // rDpf0 of a protuberance tool
-  EXPECT_EQ(plain[1][0], "16.07");     // start of the semitopping at cutting
-  EXPECT_EQ(plain[2][5], "1");         // rack depth flag
-  EXPECT_EQ(plain[2][12], "0.683");    // depth of the tip-rounding centre
+  EXPECT_EQ(plain[1][0], "16.07");       // start of the semitopping at cutting
+  EXPECT_EQ(plain[2][5], "1");           // rack depth flag
+  EXPECT_EQ(plain[2][12], "0.683");      // depth of the tip-rounding centre
   EXPECT_EQ(plain[3][8], "0.94");
 
   const auto cut = splitLines(formatAz9c(sampleAz9c(-1)));

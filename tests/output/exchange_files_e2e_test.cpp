@@ -41,10 +41,10 @@ void writeJob(const TempDir& dir, const OkelData& d, int calcDone) {
 
 // A pair: semitopping hob on the ground pinion, plain hob on the wheel.
 OkelData semitoppedPair() {
-  OkelData d = test::makeGears({.Mn = 4, .Z1 = 30, .Z2 = 45, .Aw = 150.78477975409717},
-                               {.X = 0.2, .Da = 129.6, .IbnMn = 0.02, .Ibn0Mn = -0.08,
-                                .buildText = "- Profilo II e rettifica"},
-                               {.Da = 188, .IbnMn = 0.02, .Ibn0Mn = 0.02});
+  OkelData d =
+      test::makeGears({.Mn = 4, .Z1 = 30, .Z2 = 45, .Aw = 150.78477975409717},
+                      {.X = 0.2, .Da = 129.6, .IbnMn = 0.02, .Ibn0Mn = -0.08, .buildText = "- Profilo II e rettifica"},
+                      {.Da = 188, .IbnMn = 0.02, .Ibn0Mn = 0.02});
   d.gear1.Hpf0 = 2.8, d.gear1.tauN = 55, d.gear1.tipKind = 1;
   d.pair.sigla = "Prova";
   return d;
@@ -85,12 +85,13 @@ TEST(OutputFilesE2E, PairWritesTheFourFilesAndOkelKeepsTheHobData) {
 
 TEST(OutputFilesE2E, SingleGearsAndInternalPairWriteOnlyTheirFiles) {
   const test::GearSpec ring{.Da = 116, .IbnMn = 0.02, .Ibn0Mn = 0.02, .roA0Mn = 0};
-  OkelData estimated = test::makeSingle({.Mn = 3, .beta = 15, .Z2 = 38},
-                                        {.Da = 126, .DaL = 125.4, .IbnMn = 0.02, .Ibn0Mn = -0.04,
-                                         .buildText = "- Profilo II e sbarbatura"});
+  OkelData estimated = test::makeSingle(
+      {.Mn = 3, .beta = 15, .Z2 = 38},
+      {.Da = 126, .DaL = 125.4, .IbnMn = 0.02, .Ibn0Mn = -0.04, .buildText = "- Profilo II e sbarbatura"});
   estimated.gear2.tipKind = 1;
-  OkelData formGround = test::makeSingle({.Mn = 3, .Z2 = 40}, {.Da = 126, .IbnMn = 0.02, .Ibn0Mn = 0.02,
-                                                               .buildText = "- Ha0 simulato per rettifica dal pieno"});
+  OkelData formGround = test::makeSingle(
+      {.Mn = 3, .Z2 = 40},
+      {.Da = 126, .IbnMn = 0.02, .Ibn0Mn = 0.02, .buildText = "- Ha0 simulato per rettifica dal pieno"});
   struct Case {
     const char* what;
     OkelData data;
@@ -119,8 +120,10 @@ TEST(OutputFilesE2E, SingleGearsAndInternalPairWriteOnlyTheirFiles) {
     for (const std::string& f : found) {
       const bool tot = f.rfind("TOT", 0) == 0;
       EXPECT_EQ(valuesPerLine(dir.read(f)), tot ? kTotLines : kAz9cLines) << f;
-      if (tot) EXPECT_TRUE(readTot(dir.path(), f)) << f;
-      else EXPECT_TRUE(readAz9c(dir.path(), f.back() - '0')) << f;
+      if (tot)
+        EXPECT_TRUE(readTot(dir.path(), f)) << f;
+      else
+        EXPECT_TRUE(readAz9c(dir.path(), f.back() - '0')) << f;
     }
   }
 }

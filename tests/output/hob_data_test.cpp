@@ -1,12 +1,13 @@
 // Hob data of a gear: the chamfer meeting, dedendum, tip thicknesses and chamfer
 // values against a hand calculation (bisection on the flank/chamfer half angles),
 // the default tool tip, the per-form rules and the estimated semitopping.
+#include "output/hob_data.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "fixtures.h"
-#include "output/hob_data.h"
 #include "output/hob_tip.h"
 #include "output/tool_text.h"
 
@@ -37,8 +38,8 @@ GearHobResult hobOf(const OkelData& d) { return computeHobData(d, gearWorkingSet
 bool allFinite(const GearHobResult& r) {
   const HobData& h = r.hob;
   const CutTip& t = r.tip;
-  for (double v : {h.Hf0Mn, h.rhoF0Mn, h.Hr0Mn, h.Dsm0, h.Dpa, h.SaN, h.SpaN, t.chamferAngle, t.tipArcMn, t.C0,
-                   t.hc, t.hf, t.hcLength, t.hfLength, t.rSm0Mn, t.rPaMn})
+  for (double v : {h.Hf0Mn, h.rhoF0Mn, h.Hr0Mn, h.Dsm0, h.Dpa, h.SaN, h.SpaN, t.chamferAngle, t.tipArcMn, t.C0, t.hc,
+                   t.hf, t.hcLength, t.hfLength, t.rSm0Mn, t.rPaMn})
     if (!std::isfinite(v)) return false;
   return true;
 }
@@ -73,9 +74,9 @@ TEST(HobData, ChamferHobAgainstHandCalculation) {
        {.X = 0.1, .Da = 84.2, .IbnMn = 0.02, .Ibn0Mn = -0.04, .buildText = "- Profilo II e sbarbatura"},
        {.H0 = 7.5, .Hpf0 = 2.2, .tauN = 60, .tipKind = 3},
        kShaving,
-       {83.2333246501876, 83.38509947104669, 1.25, 1.25, 0, 0.9596563094149511, 2.49162212233213,
-        62.368165799269434, 2.773382707166138, 0.3331218515229995, 0.4833376749062026, 0.4074502644766582,
-        1.0421513959499986, 0.8785263056246317}},
+       {83.2333246501876, 83.38509947104669, 1.25, 1.25, 0, 0.9596563094149511, 2.49162212233213, 62.368165799269434,
+        2.773382707166138, 0.3331218515229995, 0.4833376749062026, 0.4074502644766582, 1.0421513959499986,
+        0.8785263056246317}},
       {"spur, chamfers, no stock: Dpa = Dsm0 and SpaN = C0",
        {.Mn = 4, .Z2 = 30},
        {.X = 0.2, .Da = 129.6, .IbnMn = 0.02, .Ibn0Mn = 0.02},
@@ -115,9 +116,10 @@ TEST(HobData, ChamferHobAgainstHandCalculation) {
 TEST(HobData, TopperWithTheStoredTipAndClearance) {
   // Mn 3, beta 15, z 25: xc = 0.1 + 0.04/(2 sin 20) = 0.15847434; the hob would top
   // at d + 2 (Hf0 + xc) Mn = 86.0965700588, above the stored Da, which stays.
-  const OkelData d = single({.Mn = 3, .beta = 15, .Z2 = 25},
-                            {.X = 0.1, .Da = 84.2, .IbnMn = 0.02, .Ibn0Mn = -0.04, .buildText = "- Profilo II e sbarbatura"},
-                            {.H0 = 7.5, .Hpf0 = 2.2, .tauN = 60, .tipKind = 3});
+  const OkelData d =
+      single({.Mn = 3, .beta = 15, .Z2 = 25},
+             {.X = 0.1, .Da = 84.2, .IbnMn = 0.02, .Ibn0Mn = -0.04, .buildText = "- Profilo II e sbarbatura"},
+             {.H0 = 7.5, .Hpf0 = 2.2, .tauN = 60, .tipKind = 3});
   const WorkingSet ws = gearWorkingSet(d, 2);
   const HobTipResult t = computeHobTip(ws, cutState(ws, 0.02), hobFromData(ws, 7.5, 2.2, 60, 84.2), 84.2);
   EXPECT_NEAR(t.Dt, 86.0965700587758, 1e-10);
@@ -167,7 +169,8 @@ TEST(HobData, PlainAndToppingHobs) {
 // and the cut involute met by bisection.
 TEST(HobData, SemitoppingWithoutHobData) {
   const PairSpec p{.Mn = 3, .beta = 15, .Z2 = 25};
-  GearSpec g{.X = 0.1, .Da = 84.2, .DaL = 83.6, .IbnMn = 0.02, .Ibn0Mn = -0.04, .buildText = "- Profilo II e rettifica"};
+  GearSpec g{
+      .X = 0.1, .Da = 84.2, .DaL = 83.6, .IbnMn = 0.02, .Ibn0Mn = -0.04, .buildText = "- Profilo II e rettifica"};
   struct Case {
     const char* buildText;
     double rSm0;
@@ -192,10 +195,10 @@ TEST(HobData, SemitoppingWithoutHobData) {
   }
   // The ring of an internal pair, limited at DaL beyond its tip (hand values as above,
   // with the signs of internal teeth).
-  const GearHobResult ring = hobOf(single({.Mn = 2, .Z2 = 60, .sign2 = -1},
-                                          {.Da = 116, .DaL = 116.6, .IbnMn = 0.02, .Ibn0Mn = -0.04, .roA0Mn = 0,
-                                           .buildText = "- Profilo II e rettifica"},
-                                          {.tipKind = 1}));
+  const GearHobResult ring = hobOf(single(
+      {.Mn = 2, .Z2 = 60, .sign2 = -1},
+      {.Da = 116, .DaL = 116.6, .IbnMn = 0.02, .Ibn0Mn = -0.04, .roA0Mn = 0, .buildText = "- Profilo II e rettifica"},
+      {.tipKind = 1}));
   EXPECT_TRUE(allFinite(ring));
   EXPECT_NEAR(ring.tip.rPaMn, 116.6 / 4, 1e-12);
   EXPECT_NEAR(ring.tip.rSm0Mn, 28.879206922957017, 1e-9);
@@ -250,10 +253,10 @@ TEST(HobData, ChamfersThatCannotMeetTheFlank) {
 }
 
 TEST(HobData, RefreshStoresEveryGearOfThePair) {
-  OkelData d = okel::test::makeGears({.Mn = 4, .Z1 = 30, .Z2 = 30, .Aw = 120 + 4 * 0.4},
-                                     {.X = 0.2, .Da = 129.6, .IbnMn = 0.02, .Ibn0Mn = -0.08,
-                                      .buildText = "- Profilo II e rettifica"},
-                                     {.X = 0.2, .Da = 129.6, .IbnMn = 0.02, .Ibn0Mn = 0.02});
+  OkelData d = okel::test::makeGears(
+      {.Mn = 4, .Z1 = 30, .Z2 = 30, .Aw = 120 + 4 * 0.4},
+      {.X = 0.2, .Da = 129.6, .IbnMn = 0.02, .Ibn0Mn = -0.08, .buildText = "- Profilo II e rettifica"},
+      {.X = 0.2, .Da = 129.6, .IbnMn = 0.02, .Ibn0Mn = 0.02});
   d.gear1.Hpf0 = 2.8, d.gear1.tauN = 55, d.gear1.tipKind = 1;
   EXPECT_EQ(refreshHobData(d), "");
   EXPECT_EQ(d.finish1, kGrinding);
@@ -283,7 +286,7 @@ TEST(HobData, FinishingKindWindows) {
       {"--sbar", kToolFinish},                          // starts at 3
       {"---sbar rett", kShaving},                       // the first word found wins
       {"---rett sbar", kGrinding},
-      {"---sba", kToolFinish},                          // windows past the end of a short text
+      {"---sba", kToolFinish},  // windows past the end of a short text
   };
   for (const Case& c : cases) EXPECT_EQ(finishKindFromBuildText(c.text, 0.02, -0.06), c.kind) << c.text;
 }

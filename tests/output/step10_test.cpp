@@ -1,6 +1,8 @@
 // The step after the geometry on small jobs: which of TOT1, TOT2, AZ9C1, AZ9C2 are
 // written, read back by their readers, with the hob data stored in OKEL and the
 // cutting record of a generated gear against a hand calculation.
+#include "output/step10.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "common/files/tot.h"
 #include "fixtures.h"
 #include "output/geometry.h"
-#include "output/step10.h"
 #include "support/tempdir.h"
 
 using namespace okel;
@@ -147,8 +148,7 @@ TEST(Step10, SingleGearsAndInternalPairs) {
     OkelData data;
     Files files;
   };
-  const GearSpec ext{.Da = 126, .DaL = 125.4, .IbnMn = 0.02, .Ibn0Mn = -0.04,
-                     .buildText = "- Profilo II e sbarbatura"};
+  const GearSpec ext{.Da = 126, .DaL = 125.4, .IbnMn = 0.02, .Ibn0Mn = -0.04, .buildText = "- Profilo II e sbarbatura"};
   const GearSpec ring{.Da = 116, .IbnMn = 0.02, .Ibn0Mn = 0.02, .Ha0Mn = 1.25, .roA0Mn = 0};
   OkelData estimated = makeSingle({.Mn = 3, .beta = 15, .Z2 = 38}, ext);
   estimated.gear2.tipKind = 1;
@@ -192,10 +192,10 @@ TEST(Step10, FormGroundFormMachinedAndToppedGears) {
   test::TempDir dir;
   // Gear 1 ground from the solid; gear 2 form-machined and topped by the hob, whose
   // chamfer angle is left over from earlier data.
-  OkelData d = makeGears({.Mn = 3, .Z1 = 20, .Z2 = 40, .Aw = 90},
-                         {.Da = 66, .IbnMn = 0.02, .Ibn0Mn = 0.02,
-                          .buildText = "- Ha0 simulato per rettifica dal pieno"},
-                         {.Da = 126, .IbnMn = 0.02, .Ibn0Mn = 0.02, .roA0Mn = 1000.3});
+  OkelData d =
+      makeGears({.Mn = 3, .Z1 = 20, .Z2 = 40, .Aw = 90},
+                {.Da = 66, .IbnMn = 0.02, .Ibn0Mn = 0.02, .buildText = "- Ha0 simulato per rettifica dal pieno"},
+                {.Da = 126, .IbnMn = 0.02, .Ibn0Mn = 0.02, .roA0Mn = 1000.3});
   d.gear2.H0 = 11.25, d.gear2.tauN = 50, d.gear2.tipKind = 2;
   ASSERT_EQ(run(d, dir), (Files{"TOT1", "TOT2", "AZ9C1", "AZ9C2"}));
 
