@@ -194,9 +194,9 @@ void pairFunctionalPage(ReportWriter& w, const ReportInput& in) {
   auto almen = [&](double q) { return q * q / std::sqrt(u12(q)); };
   auto sliding = [&](double q) { return fq3(std::abs((loa.u2(q) - loa.u1(q)) * loa.sinAw)); };
 
+  w.ensureRoom(20);  // the heading stays with its table
   w.title("DATI  FUNZIONALI");
   w.text(0, "A, B, D, E :  punti tipici da piede pignone a piede ruota");
-  w.ensureRoom(15);
   w.canvas().sInq0();
   w.row2("SA1, SE2", "Strisciamento specifico al rispettivo piede", num(1 - loa.u2(qA) / loa.u1(qA), 3),
          num(1 - loa.u1(qE) / loa.u2(qE), 3));

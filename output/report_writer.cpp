@@ -72,6 +72,7 @@ void ReportWriter::ensureRoom(double lines) {
     c_.sLxy(0, kPaperBottom);  // the next advance passes the break: a continued page
     c_.setLineStep(0.01);
     c_.sL0y();
+    feed(0.4);  // clear of " (seguito)"
   }
 }
 
