@@ -23,6 +23,7 @@ struct FontSpec {
   std::string family = "Ms Sans Serif";
   double size = 11;
   bool bold = false;
+  bool italic = false;
   bool operator==(const FontSpec&) const = default;
 };
 

@@ -19,6 +19,7 @@ QFont qtFont(const FontSpec& spec) {
   f.setStyleHint(family.contains("Serif") && !family.contains("Sans") ? QFont::Serif : QFont::SansSerif);
   f.setPointSizeF(spec.size > 0 ? spec.size : 10);
   f.setBold(spec.bold);
+  f.setItalic(spec.italic);
   return f;
 }
 
