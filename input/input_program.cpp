@@ -5,6 +5,7 @@
 #include "common/frame/keys.h"
 #include "input/general_data_screen.h"
 #include "input/main_screen.h"
+#include "input/root_screen.h"
 #include "input/profile_shift_screen.h"
 
 namespace okel::input {
@@ -12,6 +13,7 @@ namespace okel::input {
 InputProgram::InputProgram(frame::Program& program) : program_(program), window_(program.form()) {
   main_ = std::make_unique<MainScreen>(*this);
   steps_[Screen::General] = std::make_unique<GeneralDataScreen>(*this);
+  steps_[Screen::Root] = std::make_unique<RootScreen>(*this);
   steps_[Screen::Shift] = std::make_unique<ProfileShiftScreen>(*this);
   // The root-and-flank, shift and tip screens register here under Screen::Root,
   // Screen::Shift and Screen::Tip; the main screen enables them by the step flags.

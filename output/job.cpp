@@ -1,6 +1,8 @@
 // Start, calculation and hand-over files of output.
 #include "output/job.h"
 
+#include "output/hob_data.h"
+
 #include "common/files/archive.h"
 #include "output/step10.h"
 
@@ -34,6 +36,9 @@ std::optional<FileError> openArchiveCopy(OutputJob& job, const std::string& type
   job.data = *copy;
   job.data.pair.archivePath = keptArchivePath(typed);
   job.data.roundCheckDeviations();
+  // A copy holds the primary data only: the finishing kinds and the hob tip data
+  // (semitopping diameters and thicknesses) are derived again before the calculation.
+  refreshHobData(job.data);
   return std::nullopt;
 }
 
