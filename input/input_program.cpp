@@ -7,6 +7,7 @@
 #include "input/main_screen.h"
 #include "input/root_screen.h"
 #include "input/profile_shift_screen.h"
+#include "input/tip_screen.h"
 
 namespace okel::input {
 
@@ -15,6 +16,7 @@ InputProgram::InputProgram(frame::Program& program) : program_(program), window_
   steps_[Screen::General] = std::make_unique<GeneralDataScreen>(*this);
   steps_[Screen::Root] = std::make_unique<RootScreen>(*this);
   steps_[Screen::Shift] = std::make_unique<ProfileShiftScreen>(*this);
+  steps_[Screen::Tip] = std::make_unique<TipScreen>(*this);
   // The root-and-flank, shift and tip screens register here under Screen::Root,
   // Screen::Shift and Screen::Tip; the main screen enables them by the step flags.
 }

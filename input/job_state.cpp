@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "input/hob_tip.h"
+
 namespace okel::input {
 
 std::string JobState::gearName(int g) const {
@@ -33,6 +35,7 @@ void JobState::load(const OkelData& okel) {
   newGear();
   data = okel;
   mode = data.Z1 == 0 ? kSingleGear : kPairAwGiven;
+  refreshHobTipData(data);  // the tool tip values of a pair as the stored hob cuts them
   for (int g = isPair() ? 1 : 2; g <= 2; ++g) {
     const GearBlock& b = data.gear(g);
     GearExtras& e = extras[static_cast<std::size_t>(g)];
