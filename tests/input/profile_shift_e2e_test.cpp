@@ -89,6 +89,11 @@ TEST(ProfileShiftE2E, PairThroughTheX2BoxAndTheCheck) {
   r = input(dir, d, "X{click:X1 (o Invio a vuoto)}{Enter}{Enter}0.8{Enter}");
   EXPECT_TRUE(has(r.dump, "box\tbox12\t 0,4\n")) << r.dump;
   EXPECT_TRUE(has(r.dump, "box\tbox13\t 0,1\n"));
+
+  // Two empty boxes leave X1 = X2 = 0, which do not make up the sum: no check.
+  r = input(dir, d, "X{click:X1 (o Invio a vuoto)}{Enter}{Enter}{click:box24}");
+  EXPECT_TRUE(has(r.dump, "label\t      Manca  X1 :  introdurlo prima del Controllo.\n")) << r.dump;
+  EXPECT_FALSE(has(r.dump, "Verifica ingombro Piede"));
 }
 
 TEST(ProfileShiftE2E, KsLPromptsAndAPairWithoutRoom) {
