@@ -7,8 +7,8 @@
 
 namespace okel::frame {
 
-QFont qtFont(const FontSpec& spec) {
-  QString family = QString::fromStdString(spec.family);
+QFont qtFont(const FontSpec& font) {
+  QString family = QString::fromStdString(font.family);
   if (family.compare("Times New Roman", Qt::CaseInsensitive) == 0 || family.compare("Symbol", Qt::CaseInsensitive) == 0)
     family = "Liberation Serif";
   else if (family.compare("Arial", Qt::CaseInsensitive) == 0)
@@ -17,9 +17,9 @@ QFont qtFont(const FontSpec& spec) {
     family = "Liberation Sans";
   QFont f(family);
   f.setStyleHint(family.contains("Serif") && !family.contains("Sans") ? QFont::Serif : QFont::SansSerif);
-  f.setPointSizeF(spec.size > 0 ? spec.size : 10);
-  f.setBold(spec.bold);
-  f.setItalic(spec.italic);
+  f.setPointSizeF(font.size > 0 ? font.size : 10);
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
   return f;
 }
 

@@ -11,7 +11,7 @@
 namespace okel::frame {
 
 // The installed font for a family name of the screens.
-QFont qtFont(const FontSpec& spec);
+QFont qtFont(const FontSpec& font);
 
 // Renders the page into target (device pixels). Fonts are sized in points of
 // the device (dpi: its logical resolution), not in user units.
