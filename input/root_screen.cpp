@@ -21,6 +21,8 @@ constexpr double kFormGrindingRadius = 0.2;  // tool tip radius of the rack simu
 std::string num(double v) { return fVq(v); }
 bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+// A typed number, with a decimal comma or point.
+double typed(std::string text) { return fp(text); }
 }  // namespace
 
 bool RootScreen::internal() const { return g_ == 2 && app_.job().isInternal(); }
@@ -248,25 +250,25 @@ void RootScreen::enter(int cell) {
     case kFinish:
       return proposeStock();
     case kUs: {
-      double v = offered && stockProposed_ ? stockOffer_ : fpValue(text);
+      double v = offered && stockProposed_ ? stockOffer_ : typed(text);
       if (v < 0) return refuse(kUs, "      ERRATO   Us < 0 !");
       return takeStock(fq3(v));
     }
     case kIbn:
-      return takeReduction(offered || blank(text) ? kIbnProposed : fpValue(text));
+      return takeReduction(offered || blank(text) ? kIbnProposed : typed(text));
     case kHa0: {
       // The shown proposal, or a typed value (a text not beginning with " p").
       const double v =
-          startsWith(text, " p") && ha0Profile_ > 0 ? ha0Offer(ha0Profile_, app_.job().data.Mn).Ha0Mn : fpValue(text);
+          startsWith(text, " p") && ha0Profile_ > 0 ? ha0Offer(ha0Profile_, app_.job().data.Mn).Ha0Mn : typed(text);
       return takeAddendum(fq4(v));
     }
     case kU0: {
-      const double v = offered ? u0Offer_ : blank(text) ? 0 : fpValue(text);
+      const double v = offered ? u0Offer_ : blank(text) ? 0 : typed(text);
       if (v < 0) return refuse(kU0, "      ERRATO   U0/Mn < 0 !");
       return takeProtuberance(fq4(v));
     }
     case kRho:
-      return takeTipRadius(offered || blank(text) ? rhoOffer_ : fpValue(text));
+      return takeTipRadius(offered || blank(text) ? rhoOffer_ : typed(text));
     case kControllo:
       return controllo();
     default:
