@@ -1,7 +1,7 @@
 // The main screen's review of the steps.
 #include "input/main_review.h"
 
-#include <cmath>
+#include "input/root_flank.h"
 
 namespace okel::input {
 
@@ -28,7 +28,7 @@ void formGrindingShift(JobState& job, MainView& v) {
     const int finish = g == 1 ? job.data.finish1 : job.data.finish2;
     if (finish != kFormGrinding) continue;
     const WorkingSet ws = job.workingSet(g);
-    if (ws.x < fq4(std::floor(ws.fnh() * 10000) / 10000 + 1e-4)) {
+    if (ws.x < minimumShift(ws.fnh())) {
       job.steps.shift = false;
       v.notices.push_back(g == 1 ? "  Correggere  X1  oppure piede pignone:  Unev non analizza la rettifica dal pieno."
                                  : "  Correggere  X2  oppure piede ruota:  Unev non analizza la rettifica dal pieno.");
