@@ -23,6 +23,9 @@ bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::str
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 // A typed number, with a decimal comma or point.
 double typed(std::string text) { return fp(text); }
+// A typed value the rounding and the gear files can carry.
+bool inRange(double v) { return std::fabs(v) < 1e6; }
+const char* const kOutOfRange = "      ERRATO   valore fuori campo !";
 }  // namespace
 
 bool RootScreen::internal() const { return g_ == 2 && app_.job().isInternal(); }
@@ -56,7 +59,8 @@ void RootScreen::show() {
   w.showMenuButton();
 
   auto value = [done](double v) { return done ? num(v) : std::string(); };
-  w.showCell(kName, job.isPair() ? "  Click per commutare" : "", job.gearName(g_));
+  w.showCell(kName, "  Click per commutare", job.gearName(g_));
+  w.form().setLabelVisible(w.cellLabel(kName), job.isPair());
   w.showCell(kFinish, "  Invio  o  Click + Invio", finishText(e_.finish));
   w.showCell(kUs, "Us sovrammet. per parte", value(e_.Us));
   w.showCell(kIbn, "Ibn/Mn riduz.spess.base", value(e_.IbnMn));
@@ -250,25 +254,34 @@ void RootScreen::enter(int cell) {
     case kFinish:
       return proposeStock();
     case kUs: {
-      double v = offered && stockProposed_ ? stockOffer_ : typed(text);
+      const double v = offered && stockProposed_ ? stockOffer_ : typed(text);
+      if (!inRange(v)) return refuse(kUs, kOutOfRange);
       if (v < 0) return refuse(kUs, "      ERRATO   Us < 0 !");
       return takeStock(fq3(v));
     }
-    case kIbn:
-      return takeReduction(offered || blank(text) ? kIbnProposed : typed(text));
+    case kIbn: {
+      const double v = offered || blank(text) ? kIbnProposed : typed(text);
+      if (!inRange(v)) return refuse(kIbn, kOutOfRange);
+      return takeReduction(v);
+    }
     case kHa0: {
       // The shown proposal, or a typed value (a text not beginning with " p").
       const double v =
           startsWith(text, " p") && ha0Profile_ > 0 ? ha0Offer(ha0Profile_, app_.job().data.Mn).Ha0Mn : typed(text);
+      if (!inRange(v)) return refuse(kHa0, kOutOfRange);
       return takeAddendum(fq4(v));
     }
     case kU0: {
       const double v = offered ? u0Offer_ : blank(text) ? 0 : typed(text);
+      if (!inRange(v)) return refuse(kU0, kOutOfRange);
       if (v < 0) return refuse(kU0, "      ERRATO   U0/Mn < 0 !");
       return takeProtuberance(fq4(v));
     }
-    case kRho:
-      return takeTipRadius(offered || blank(text) ? rhoOffer_ : typed(text));
+    case kRho: {
+      const double v = offered || blank(text) ? rhoOffer_ : typed(text);
+      if (!inRange(v)) return refuse(kRho, kOutOfRange);
+      return takeTipRadius(v);
+    }
     case kControllo:
       return controllo();
     default:
