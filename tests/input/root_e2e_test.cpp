@@ -105,6 +105,7 @@ TEST(RootE2E, ProposalsRefusalsAndMessages) {
       // A tool tooth that would come to a point, and no addendum at all, are refused.
       {"P{Enter}{Enter}2,2{Enter}", "label\t      ERRATO   Ha0/Mn:  dente dell'utensile appuntito  (Ha0/Mn < 2,1578) !\n"},
       {"P{Enter}{Enter}{click:box21}{click:box21}{Enter}", "box\tbox21\t\n"},
+      {"P{Enter}1e300{Enter}", "label\t      ERRATO   valore fuori campo !\n"},
       {"P{Enter}{Enter}{Enter}", "box\tbox22\t proposto 0, o Click\n"},
       {"P{Enter}{Enter}{Enter}{Enter}", "box\tbox23\t prop. 0,2; Click dà il max.\n"},
       {"P{Enter}{Enter}{Enter}{Enter}{click:box23}", "box\tbox23\t 0,471910615828 max.\n"},
@@ -123,6 +124,19 @@ TEST(RootE2E, ProposalsRefusalsAndMessages) {
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(has(r.dump, c.expected), c.present) << r.dump;
   }
+}
+
+TEST(RootE2E, SingleGearGroundFromTheSolid) {
+  TempDir dir;
+  // Z 30, Mn 3, spur; grinding with no stock. Xmin: 1.25 - 0.658 * 0.2 + 0.02 / (2 sin 20)
+  // - 30 sin^2 20 / 2 = -0.607028, down to -0.6071, plus 0.0001.
+  const std::string keys = "{click:Coppia}D30{Enter}3{Enter}{Enter}{Enter}{click:box34}I{click:box12}{Enter}0{Enter}{Enter}{Enter}{Enter}";
+  InputRun r = input(dir, state::kNewGear, keys);
+  EXPECT_TRUE(has(r.dump, "\t  Xmin = -0,607\n")) << r.dump;
+  EXPECT_TRUE(has(r.dump, "box\tbox11\tDENTI ESTERNI\n"));
+  EXPECT_FALSE(has(r.dump, "Click per commutare"));
+  r = input(dir, state::kNewGear, keys + "{Enter}");
+  EXPECT_TRUE(has(r.dump, "button\tcoeff. di spostamento  &X\tenabled\n")) << r.dump;
 }
 
 TEST(RootE2E, InternalWheelAndAReferenceRackOfItsOwn) {
