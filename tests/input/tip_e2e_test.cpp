@@ -188,3 +188,112 @@ TEST(TipE2E, ToppingByAKnownHobAndByTheWantedTip) {
   EXPECT_TRUE(has(r.dump, "\tH0 = 8,82457174 mm = 2,20614293 Mn\n")) << r.dump;
   EXPECT_TRUE(has(r.dump, "\t(Controllare graficamente gli spigoli nell'inviluppo!)\n"));
 }
+
+TEST(TipE2E, WholeHelicalPairFromANewGearToOutput) {
+  TempDir dir;
+  ASSERT_FALSE(writeHandoff(HandoffRecord{1, 1, state::kNewGear, 0, 0, 0, 0}, dir.path()));
+  // General data: Z 20/40, Mn 4, beta 15, Bu 30, A' 125.
+  const std::string general = "D{Enter}20{Enter}40{Enter}4{Enter}15{Enter}30{Enter}125{Enter}{Enter}{Enter}";
+  // Pinion tool-finished with profile II; the wheel ground with the proposed stock and profile III.
+  const std::string roots = "P{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}"
+                            "{click:box11}{click:box12}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}";
+  const std::string shifts = "X{click:X1 (o Invio a vuoto)}0.1{Enter}{Enter}{Enter}";
+  // Pinion semitopped by a known hob (Hpf0 2.8 mm, tau_n 52.5); the wheel's tip at Ks 0.
+  const std::string tips = "T{click:Semitopping o topping:}{Enter}{Enter}{click:box31}{Enter}2,8{Enter}52,5{Enter}{Enter}"
+                           "E{Enter}{Enter}{Enter}{Enter}";
+  const auto r = runProgram(dir.path(), "input", {"--no-chain", "--keys", general + roots + shifts + tips + "C"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.out, "next: output"));
+  const auto h = readHandoff(dir.path());
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->record.state, 120);
+  const auto okel = readOkel(dir / "OKEL");
+  ASSERT_TRUE(okel) << okel.error().message();
+  const OkelData& o = *okel;
+
+  // Line 1.
+  EXPECT_EQ(o.kind, 3);
+  EXPECT_EQ(o.Z2, 40);
+  EXPECT_EQ(o.Z1, 20);
+  EXPECT_EQ(o.HarMn, 1);
+  EXPECT_EQ(o.Mn, 4);
+  EXPECT_EQ(o.alfaN, 20);
+  EXPECT_EQ(o.beta, 15);
+  EXPECT_NEAR(o.alfaT, 20.64689648704647, 1e-12);
+  EXPECT_EQ(o.betaB, 0);
+  EXPECT_EQ(o.sign2, 1);
+  EXPECT_EQ(o.Bu, 30);
+  EXPECT_EQ(o.helixType, 1);
+  EXPECT_EQ(o.Dm1, 0);
+  EXPECT_EQ(o.finish1, kToolFinish);
+  EXPECT_EQ(o.finish2, kGrinding);
+  EXPECT_EQ(o.u0Angle1, 5);
+  EXPECT_EQ(o.u0Angle2, 5);
+  // the pinion's hob with chamfers: Hr0* = Hpf0* + (pi/4 - Hpf0* tan an - rho cos tn)/tan tn
+  EXPECT_NEAR(o.Hf0Mn1, 1.0811110371815076, 1e-12);
+  EXPECT_NEAR(o.Hr0Mn1, 1.0604463712106311, 1e-12);
+  EXPECT_EQ(o.rhoF0Mn1, 0.1);
+  // the wheel without hob data: the default tool tip
+  EXPECT_NEAR(o.Hf0Mn2, 1.25, 1e-9);
+  EXPECT_EQ(o.rhoF0Mn2, 0.2);
+  EXPECT_EQ(o.Hr0Mn2, 0);
+  // no stock on the pinion: Dpa = Dsm0, where the chamfer meets the involute
+  EXPECT_NEAR(o.Dsm0_1, 89.38133330323382, 2e-6);
+  EXPECT_EQ(o.Dpa1, o.Dsm0_1);
+  EXPECT_NEAR(o.SaN1, 0.5653083042175364, 1e-6);
+  EXPECT_NEAR(o.SpaN1, 3.8226162153473484, 1e-5);
+  EXPECT_EQ(o.Dsm0_2, 0);
+  EXPECT_EQ(o.Dpa2, 0);
+  EXPECT_EQ(o.SaN2, 0);
+  EXPECT_EQ(o.SpaN2, 0);
+
+  // The gear blocks.
+  const GearBlock& p = o.gear1;
+  EXPECT_EQ(p.X, 0.1);
+  EXPECT_NEAR(p.Da, 91.62209443280663, 1e-9);
+  EXPECT_EQ(p.DaL, o.Dpa1);
+  EXPECT_EQ(p.IbnMn, 0.02);
+  EXPECT_EQ(p.Ibn0Mn, 0.02);
+  EXPECT_EQ(p.Ha0Mn, 1.25);
+  EXPECT_EQ(p.roA0Mn, 0.2);
+  EXPECT_EQ(p.U0Mn, 0);
+  EXPECT_EQ(p.H0, 0);
+  EXPECT_EQ(p.tauN, 52.5);
+  EXPECT_EQ(p.Hpf0, 2.8);
+  EXPECT_EQ(p.tipKind, 1);
+  EXPECT_EQ(p.tipState, 1);
+  EXPECT_EQ(p.buildText, "- Profilo II e finitura di utensile             ");
+  const GearBlock& w = o.gear2;
+  EXPECT_NEAR(w.X, 0.09579865, 1e-12);
+  EXPECT_NEAR(w.Da, 174.41057806561327, 1e-9);
+  EXPECT_EQ(w.DaL, w.Da);
+  EXPECT_EQ(w.IbnMn, 0.02);
+  EXPECT_EQ(w.Ibn0Mn, -0.048);  // stock sin 20 / 4 * 4^(1/3) = 0.136 mm
+  EXPECT_EQ(w.Ha0Mn, 1.3492);
+  EXPECT_EQ(w.roA0Mn, 0.2);
+  EXPECT_EQ(w.U0Mn, 0);
+  EXPECT_EQ(w.H0, 0);
+  EXPECT_EQ(w.tauN, 0);
+  EXPECT_EQ(w.Hpf0, 0);
+  EXPECT_EQ(w.tipKind, 0);
+  EXPECT_EQ(w.tipState, 1);
+  EXPECT_EQ(w.buildText, "- Profilo III e rettifica                       ");
+
+  // The pair line.
+  const PairLine& l = o.pair;
+  EXPECT_EQ(l.Aw, 125);
+  EXPECT_NEAR(l.A, 124.23314164920997, 1e-9);
+  EXPECT_NEAR(l.alfaTw, 21.56044438056392, 1e-9);
+  EXPECT_EQ(l.betaW, 0);
+  EXPECT_NEAR(l.Xsum, 0.19579865, 1e-12);
+  EXPECT_NEAR(l.K, 0.004084062302492281, 1e-9);
+  EXPECT_NEAR(l.dw1, 83.33333333333333, 1e-9);
+  EXPECT_NEAR(l.dw2, 166.66666666666666, 1e-9);
+  EXPECT_NEAR(l.epsA1, 0.5709010498630948, 1e-6);  // at the limit of contact Dpa
+  EXPECT_NEAR(l.epsA2, 0.7682674381322493, 1e-9);
+  EXPECT_EQ(l.epsAlfa, 0);
+  EXPECT_NEAR(l.epsBeta, 0.6178849559158557, 1e-12);
+  EXPECT_EQ(l.sigla, "");
+  EXPECT_EQ(l.memo, "");
+  EXPECT_EQ(l.archivePath, "");
+}
