@@ -3,6 +3,8 @@
 // topping, and the OKEL handed to output.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/files/handoff.h"
 #include "common/files/okel.h"
 #include "support/run_program.h"
@@ -296,4 +298,29 @@ TEST(TipE2E, WholeHelicalPairFromANewGearToOutput) {
   EXPECT_EQ(l.sigla, "");
   EXPECT_EQ(l.memo, "");
   EXPECT_EQ(l.archivePath, "");
+}
+
+TEST(TipE2E, InternalRingTipInsideTheBaseCircleIsRefused) {
+  TempDir dir;
+  // Ring of 30 teeth, Mn 4, x 0, spur, with a 12-tooth pinion: the proposed tip
+  // d - 2 Mn = 112 lies inside the base circle (db 112.763).
+  OkelData ring = smallPinionPair();
+  ring.sign2 = -1, ring.Z2 = 30, ring.beta = 0, ring.alfaT = 20;
+  ring.pair.Aw = ring.pair.A = 36, ring.pair.alfaTw = 20;
+  ring.gear1.Da = ring.gear1.DaL = 56;
+  ring.gear2.Da = ring.gear2.DaL = 114;
+  TipRun r = input(dir, ring, "E{click:box21}{Enter}");
+  EXPECT_TRUE(has(r.dump, "box\tbox22\t proposto 112\n")) << r.dump;
+  EXPECT_TRUE(has(r.dump, "box\tbox12\t\n"));  // no hob data for an internal gear
+  r = input(dir, ring, "E{click:box21}{Enter}{Enter}");
+  EXPECT_TRUE(has(r.dump, "deve superare il diametro di base  Db = 112,763 mm.")) << r.dump;
+  // A tip outside it and short of the pinion's interference point is taken; a
+  // limit of contact below the tip is refused.
+  r = input(dir, ring, "E{click:Limitazione di contatto}{Enter}116{Enter}{Enter}115{Enter}");
+  EXPECT_TRUE(has(r.dump, "\tNon può essere  DaL < Da  per dentatura interna!\n")) << r.dump;
+  r = input(dir, ring, "E{click:box21}{Enter}116{Enter}{Enter}{Enter}C");
+  EXPECT_TRUE(has(r.out, "next: output")) << r.dump;
+  ASSERT_TRUE(r.okel);
+  EXPECT_EQ(r.okel->gear2.Da, 116);
+  EXPECT_NEAR(r.okel->pair.epsA2, 0.5856215741822777, 1e-9);  // -30 (tan aD - tan 20)/(2 pi), tan aD = 0.241318
 }
