@@ -131,7 +131,7 @@ TEST(TipE2E, WheelTipPastTheInterferencePointForcesALimit) {
   EXPECT_EQ(r.okel->gear2.tipState, 1);
 }
 
-TEST(TipE2E, SemitoppingByAKnownHob) {
+TEST(TipE2E, SemitoppingByAKnownHobAndByTheWantedLimit) {
   TempDir dir;
   // Hob data on, Ks 0, Da accepted; mode 2 (hob known): Hpf0 2.4 mm, tau_n 52.5.
   const std::string keys = "T{click:Semitopping o topping:}{Enter}{Enter}{click:box31}{Enter}2,4{Enter}52,5{Enter}";
@@ -162,6 +162,13 @@ TEST(TipE2E, SemitoppingByAKnownHob) {
   r = input(dir, helicalPair(), "T{click:Semitopping o topping:}{Enter}{Enter}{click:box31}{Enter}4,4{Enter}52,5{Enter}");
   EXPECT_TRUE(has(r.dump, "\tIl creatore non esegue il semitopping sui denti in esame.\n")) << r.dump;
   EXPECT_TRUE(has(r.dump, "\tNon si ha semitopping.\n"));
+
+  // Mode 1: the chamfers (tau_n 55) derived to end the useful flank at DaL 90.
+  r = input(dir, helicalPair(), "T{click:Semitopping o topping:}{Enter}{Enter}{Enter}{Enter}90{Enter}55{Enter}{Enter}C");
+  ASSERT_TRUE(r.okel) << r.dump;
+  EXPECT_NEAR(r.okel->gear1.Hpf0, 2.701738555905233, 1e-5);
+  EXPECT_NEAR(r.okel->gear1.DaL, 90, 2e-4);
+  EXPECT_EQ(r.okel->gear1.tipKind, 1);
 }
 
 TEST(TipE2E, ToppingByAKnownHobAndByTheWantedTip) {
