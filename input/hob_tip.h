@@ -1,7 +1,6 @@
-// Hob tip data of a gear in input: the hob's cutting-edge height and chamfers
-// derived from the wanted tip and limit of contact (or taken as typed), the tip
-// they cut (topping, semitopping), the default tool tip without hob data, and
-// the refresh of the stored values when a pair is loaded. Lengths mm.
+// Hob tip data of a gear in input: the hob derived from the wanted tip and limit
+// of contact or taken as typed, the topping and semitopping it cuts, the default
+// tool tip without hob data, and the refresh on loading a pair. Lengths mm.
 #pragma once
 
 #include "common/files/okel.h"

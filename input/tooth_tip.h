@@ -1,7 +1,6 @@
-// The tip of a gear in input: the refusals of a tip or limit-of-contact diameter
-// (inside the base circle, pointed tooth, limit on the wrong side of the tip),
-// the tip clearance against the mate's root and the addendum contact ratio at
-// the tip and at the limit of contact.
+// The tip of a gear in input: refusals of a tip or limit-of-contact diameter, the
+// tip clearance against the mate's root and the addendum contact ratios at the
+// tip and at the limit of contact.
 #pragma once
 
 #include "input/job_state.h"

@@ -1,7 +1,6 @@
-// The tip of a gear in input against hand-worked values: refusals of tip and
-// limit diameters, tip clearance, addendum contact ratios and the forced limit of
-// contact; the hob's topping and semitopping, the hob derived from the wanted
-// teeth, the default tool tip and the refresh on loading.
+// The tip of a gear in input against hand-worked values: refusals, clearance,
+// contact ratios and the forced limit; the hob's topping and semitopping, the
+// derived hob, the default tool tip and the refresh on loading.
 #include <gtest/gtest.h>
 
 #include "input/hob_tip.h"
