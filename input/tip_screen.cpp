@@ -659,9 +659,9 @@ void TipScreen::finishCheck(bool fromHob) {
     if (c.atTip.flag != 0) {
       frame::Canvas& cv = app_.canvas();
       const frame::FontSpec normal = cv.font();
-      frame::FontSpec bold = normal;
-      bold.bold = true;
-      cv.setFont(bold);
+      frame::FontSpec boldItalic = normal;
+      boldItalic.bold = boldItalic.italic = true;
+      cv.setFont(boldItalic);
       line(1.25, "Attenzione:");
       cv.setFont(normal);
       app_.canvas().print("   il valore di  Da  non permette la coniugazione fino in testa.");
