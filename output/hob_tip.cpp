@@ -102,7 +102,8 @@ ToolTipDefaults defaultToolTip(const WorkingSet& ws, double Da) {
   t.Hf0Mn = (Da - ws.d) / (2 * ws.Mn) - ws.x + ksPlus + 0.25;
   const double an = ws.alfaN;
   const double rhoMax = fq8((kQuarterPi - t.Hf0Mn * ftn(an)) / (fcs(an) - ftn(an) * (1 - fsn(an))));
-  t.rhoF0Mn = rhoMax < 0.2 ? rhoMax - 1e-8 : 0.2;
+  // A tool tooth too deep for any fillet radius gets none: never a negative radius.
+  t.rhoF0Mn = rhoMax < 0.2 ? std::max(rhoMax - 1e-8, 0.0) : 0.2;
   return t;
 }
 

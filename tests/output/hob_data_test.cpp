@@ -142,6 +142,8 @@ TEST(HobData, PlainAndToppingHobs) {
       {"plain hob, Ks < 0", {.X = 0.3, .Da = 46}, {}, 1.45, 0.2},
       // A deep tool: rho max = fq8((pi/4 - 1.85 tan 20)/(cos 20 - tan 20 (1 - sin 20))) = 0.16002860, less 1e-8.
       {"plain hob, deep", {.Da = 46.4}, {}, 1.85, 0.16002859},
+      // Deeper still: pi/4 - 2.35 tan 20 < 0 leaves no room for a fillet radius, stored as 0.
+      {"plain hob, too deep for a fillet", {.Da = 48.4}, {}, 2.35, 0},
       // Topping: Hf0 = H0/Mn - Ha0/Mn, fillet 0.05; no semitopping values.
       {"topping hob", {.Da = 44}, {.H0 = 5.2, .tauN = 50, .tipKind = 2}, 1.35, 0.05},
       // Chamfers but no semitopping planned (tipKind even): the chamfer values are cleared.
