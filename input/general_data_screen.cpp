@@ -8,19 +8,13 @@
 #include "common/numtext.h"
 #include "input/helix_angle.h"
 #include "input/input_program.h"
+#include "input/screen_text.h"
 
 namespace okel::input {
 
 namespace {
-constexpr double kPitch = 4.5;  // line pitch of the work area
-const char* const kHeader =
-    "Click: modifiche.  Invio: input.  Dati «proposti»: Invio o introduzione diretta alternativa.";
-const char* const kControlloText = "        Controllo";
 const char* const kControlloLabel = "  Click ...";
 
-std::string num(double v) { return fVq(v); }
-bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
-bool whole(double v) { return v == std::floor(v); }
 }  // namespace
 
 std::string GeneralDataScreen::boxText(int cell) const { return app_.form().boxText(app_.window().cellBox(cell)); }

@@ -3,11 +3,11 @@
 
 #include "common/frame/keys.h"
 #include "input/input_program.h"
+#include "input/screen_text.h"
 
 namespace okel::input {
 
 namespace {
-constexpr double kPitch = 4.5;  // line pitch of the work area
 const char* const kResetNotice = "Se veramente volete cancellare i dati dell'ingranaggio in memoria, ripetete il comando.";
 }  // namespace
 

@@ -8,22 +8,17 @@
 #include "common/gearmath.h"
 #include "common/numtext.h"
 #include "input/input_program.h"
+#include "input/screen_text.h"
 
 namespace okel::input {
 
 namespace {
-constexpr double kPitch = 4.5;       // line pitch of the work area
 constexpr double kPinionX = 110;     // columns of the pinion's and the wheel's values
 constexpr double kWheelX = 140;
-const char* const kHeader =
-    "Click: modifiche.  Invio: input.  Dati «proposti»: Invio o introduzione diretta alternativa.";
-const char* const kControlloText = "        Controllo";
 const char* const kKsLPrompt1 = "  KsL1  Pignone: coefficiente di ribassamento di testa presunto al limite dell'evolvente";
 const char* const kKsLPrompt2 = "  KsL2  Ruota: coefficiente di ribassamento di testa presunto al limite dell'evolvente";
 const char* const kTail = "  (nell'ordine, dati pignone e ruota):";
 
-std::string num(double v) { return fVq(v); }
-bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 }  // namespace
 
 std::string ProfileShiftScreen::boxText(int cell) const { return app_.form().boxText(app_.window().cellBox(cell)); }

@@ -6,20 +6,15 @@
 #include "common/frame/keys.h"
 #include "common/numtext.h"
 #include "input/input_program.h"
+#include "input/screen_text.h"
 
 namespace okel::input {
 
 namespace {
-constexpr double kPitch = 4.5;  // line pitch of the work area
-const char* const kHeader =
-    "Click: modifiche.  Invio: input.  Dati «proposti»: Invio o introduzione diretta alternativa.";
-const char* const kControlloText = "        Controllo";
 const char* const kIbnProposal = " proposto 0,02";
 constexpr double kIbnProposed = 0.02;
 constexpr double kFormGrindingRadius = 0.2;  // tool tip radius of the rack simulated for form grinding
 
-std::string num(double v) { return fVq(v); }
-bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 // A typed number, with a decimal comma or point.
 double typed(std::string text) { return fp(text); }

@@ -8,20 +8,14 @@
 #include "common/gearmath.h"
 #include "common/numtext.h"
 #include "input/input_program.h"
+#include "input/screen_text.h"
 #include "output/hob_tip.h"
 
 namespace okel::input {
 
 namespace {
-constexpr double kPitch = 4.5;  // line pitch of the work area
-const char* const kHeader =
-    "Click: modifiche.  Invio: input.  Dati «proposti»: Invio o introduzione diretta alternativa.";
-const char* const kControlloText = "        Controllo";
 const char* const kProposed = " proposto";
 
-std::string num(double v) { return fVq(v); }
-bool blank(const std::string& s) { return s.find_first_not_of(" \t") == std::string::npos; }
-bool whole(double v) { return v == std::floor(v); }
 }  // namespace
 
 WorkingSet TipScreen::ws() const { return app_.job().workingSet(g_); }
