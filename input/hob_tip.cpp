@@ -94,7 +94,7 @@ HobTip hobTip(const WorkingSet& ws, double IbnMn, double H0, double Hpf0, double
     if (fq3(Dpa) >= fq3(t.Da)) {
       t.semitoppingNotDone = true;
       r.Dpa = 0;
-      r.SaN = r.SpaN = output::chordFromHalfAngle(ws, cut.psiBf - ws.s * invAt(ws.db, t.Da), t.Da);
+      r.SaN = r.SpaN = chordFromHalfAngle(ws, cut.psiBf - ws.s * invAt(ws.db, t.Da), t.Da);
       r.pointed = false;
       if (r.Dsm0 > t.Da) r.Dsm0 = 0;
     }

@@ -75,16 +75,6 @@ ChamferMeeting chamferMeeting(const WorkingSet& ws, const CutState& cut, const H
 
 int toolForm(double H0, double Hpf0) { return (H0 > 0 ? 2 : 0) + (Hpf0 > 0 ? 1 : 0); }
 
-double chordFromHalfAngle(const WorkingSet& ws, double psiD, double D) {
-  if (!(psiD > 0)) return 0;
-  const double st = psiD * D;
-  const double betaD = fat(ftn(ws.beta) * D / ws.d);
-  const double sb = fsn(betaD), cb = fcs(betaD);
-  const double a = D / 2 * std::sin(psiD - st * sb * sb / D);
-  const double b = st * sb * cb / 2;
-  return 2 * std::sqrt(a * a + b * b);
-}
-
 CutState cutState(const WorkingSet& ws, double IbnMn) {
   CutState c;
   c.xc = ws.fnx(ws.Ibn0Mn);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/gearmath.h"
+#include "common/tooth_thickness.h"
 
 namespace okel::output {
 
@@ -12,10 +13,8 @@ namespace okel::output {
 enum ToolForm { kPlainHob = 0, kChamferHob = 1, kToppingHob = 2, kToppingChamferHob = 3 };
 int toolForm(double H0, double Hpf0);
 
-// Normal chordal thickness, mm, at diameter D of a tooth whose half angle there is
-// psiD (radians): 0 for a pointed tooth (psiD <= 0). Used for the tip thicknesses
-// of a semitopped tooth, where psiD may come from the chamfer instead of the flank.
-double chordFromHalfAngle(const WorkingSet& ws, double psiD, double D);
+// The tip thicknesses of a semitopped tooth use chordFromHalfAngle (common), with
+// the half angle taken from the chamfer instead of the flank where it cuts.
 
 // Shifts and thickness angles of the working-set gear that the hob computations use.
 struct CutState {

@@ -5,10 +5,6 @@
 
 namespace okel::output {
 
-double halfBaseAngle(const WorkingSet& ws, double xv) {
-  return (kHalfPi + 2 * ws.s * xv * ftn(ws.alfaN)) / ws.z + ws.s * fnv(ws.alfaT);
-}
-
 double pressureAngleAt(const WorkingSet& ws, double D) { return fac(ws.db / D); }
 
 double normalChord(const WorkingSet& ws, double xv, double D) {

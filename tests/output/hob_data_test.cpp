@@ -152,7 +152,9 @@ TEST(HobData, PlainAndToppingHobs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const GearHobResult r = hobOf(single(p, c.g, c.h));
-    if (c.Hf0 >= 0) EXPECT_NEAR(r.hob.Hf0Mn, c.Hf0, 1e-12);
+    if (c.Hf0 >= 0) {
+      EXPECT_NEAR(r.hob.Hf0Mn, c.Hf0, 1e-12);
+    }
     EXPECT_NEAR(r.hob.rhoF0Mn, c.rhoF0, 1e-14);
     EXPECT_EQ(r.hob.Dsm0, 0);
     EXPECT_EQ(r.hob.Dpa, 0);
