@@ -65,7 +65,7 @@ double fMin(double a, double b) { return a < b ? a : b; }
 double fMax(double a, double b) { return a > b ? a : b; }
 
 double fpValue(std::string_view text) {
-  // Blanks anywhere are skipped, as BASIC's Val does: " 1 2,5" (after the comma
+  // Blanks anywhere are skipped, so that " 1 2,5" (after the comma
   // became a point) reads 12.5. The number is gathered into a clean text and
   // converted without regard to the process locale.
   std::string clean;
