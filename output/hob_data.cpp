@@ -13,6 +13,11 @@ namespace okel::output {
 
 namespace {
 
+// Radial semitopping from the start diameter D to the tip: 0 when there is none.
+double radialSemitopping(double Da, double D) { return D == 0 || D == Da ? 0 : (Da - D) / 2; }
+
+}  // namespace
+
 bool allFinite(const GearHobResult& r) {
   const HobData& h = r.hob;
   const CutTip& t = r.tip;
@@ -21,11 +26,6 @@ bool allFinite(const GearHobResult& r) {
     if (!std::isfinite(v)) return false;
   return true;
 }
-
-// Radial semitopping from the start diameter D to the tip: 0 when there is none.
-double radialSemitopping(double Da, double D) { return D == 0 || D == Da ? 0 : (Da - D) / 2; }
-
-}  // namespace
 
 WorkingSet gearWorkingSet(const OkelData& d, int g, double x) {
   WorkingSet ws;

@@ -51,6 +51,9 @@ WorkingSet gearWorkingSet(const OkelData& data, int g);
 // values of the cutting record (estimated for a planned semitopping without hob).
 GearHobResult computeHobData(const OkelData& data, const WorkingSet& ws);
 
+// True when every value of the hob data and of the cut tip is finite.
+bool allFinite(const GearHobResult& r);
+
 // Writes the hob data of gear g (1 or 2) into line 1 of OKEL.
 void applyHobData(OkelData& data, int g, const HobData& hob);
 

@@ -15,7 +15,7 @@ using okel::test::runProgram;
 using okel::test::TempDir;
 
 namespace {
-bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+using okel::test::has;
 
 void writeRecord(const TempDir& dir, int state, int modCount = 3) {
   ASSERT_FALSE(writeHandoff(HandoffRecord{modCount, modCount, state, 0, 0, 0, 0}, dir.path()));

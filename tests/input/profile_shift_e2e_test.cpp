@@ -13,7 +13,7 @@ using okel::test::runProgram;
 using okel::test::TempDir;
 
 namespace {
-bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+using okel::test::has;
 
 // A pair with every step done: 20/40, Mn 4, spur, X-sum 0.5 (A' and the working
 // pressure angle from inv 20 + 0.5 tan 20 / 30).

@@ -14,7 +14,7 @@ using okel::test::runProgram;
 using okel::test::TempDir;
 
 namespace {
-bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+using okel::test::has;
 
 struct InputRun {
   int status;

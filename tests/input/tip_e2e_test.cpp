@@ -15,7 +15,7 @@ using okel::test::runProgram;
 using okel::test::TempDir;
 
 namespace {
-bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+using okel::test::has;
 
 // Helical pair Z 20/40, Mn 4, beta 15, A' 125, every step done; the pinion
 // ground with 0.1 mm stock.

@@ -25,7 +25,7 @@ HandoffRecord readRecord(const TempDir& dir) {
   return r ? r->record : HandoffRecord{};
 }
 
-bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+using okel::test::has;
 }  // namespace
 
 TEST(MenuE2E, SingleEscAtJobStartWipesAndEnds) {

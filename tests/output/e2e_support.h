@@ -55,7 +55,6 @@ inline std::string runOutput(const TempDir& dir, const std::string& keys, RunRes
   return dir.read("dump.txt");
 }
 
-inline bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
 struct DumpText {
   double x, y;

@@ -35,15 +35,6 @@ OkelData single(const PairSpec& p, const GearSpec& g, const Hob& h) {
 
 GearHobResult hobOf(const OkelData& d) { return computeHobData(d, gearWorkingSet(d, 2)); }
 
-bool allFinite(const GearHobResult& r) {
-  const HobData& h = r.hob;
-  const CutTip& t = r.tip;
-  for (double v : {h.Hf0Mn, h.rhoF0Mn, h.Hr0Mn, h.Dsm0, h.Dpa, h.SaN, h.SpaN, t.chamferAngle, t.tipArcMn, t.C0, t.hc,
-                   t.hf, t.hcLength, t.hfLength, t.rSm0Mn, t.rPaMn})
-    if (!std::isfinite(v)) return false;
-  return true;
-}
-
 }  // namespace
 
 // Semitopping hobs: the values were worked out by hand from the flank and chamfer

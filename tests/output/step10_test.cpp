@@ -35,7 +35,9 @@ std::vector<std::string> run(OkelData& d, const test::TempDir& dir, int calcDone
   std::vector<std::string> found;
   for (const char* f : kAllFiles)
     if (fs::exists(dir / f)) found.push_back(f);
-  if (calcDone == 0) EXPECT_EQ(found, s.written);
+  if (calcDone == 0) {
+    EXPECT_EQ(found, s.written);
+  }
   return s.written;
 }
 

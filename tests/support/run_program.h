@@ -24,6 +24,9 @@ inline std::filesystem::path binDir() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+// True when a dump or a file's text contains what.
+inline bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
 inline RunResult runProgram(const std::filesystem::path& dir, const std::string& program,
                             const std::vector<std::string>& args) {
   const auto outPath = dir / ".run.out", errPath = dir / ".run.err";

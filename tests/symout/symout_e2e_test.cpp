@@ -15,7 +15,7 @@ using okel::test::runProgram;
 using okel::test::TempDir;
 
 namespace {
-bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+using okel::test::has;
 
 // Computes the gears the way output does and leaves OKEL with its tail.
 void writeComputed(const TempDir& dir, OkelData d, int state = 400) {
