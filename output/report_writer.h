@@ -3,7 +3,9 @@
 // line advance with the page breaks of each device. The screen pages are kept.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/frame/canvas.h"
@@ -12,8 +14,8 @@ namespace okel::output {
 
 // Value columns: one value, or the pinion and wheel of a two-column table.
 inline constexpr double kSymbolX = 0, kDescriptionX = 18, kValueX = 128;
-inline constexpr double kTableNoteRight = 112;
-inline constexpr double kPinionRule = 135, kWheelRule = 157;  // right rules of the two columns  // notes inside a table stay left of its columns
+inline constexpr double kTableNoteRight = 112;  // notes inside a table stay left of its columns
+inline constexpr double kTableLeft = 113, kColumnWidth = 22;  // the table's columns: 113 to 135 to 157
 
 class ReportWriter {
  public:
@@ -43,6 +45,8 @@ class ReportWriter {
   void text(double x, const std::string& s, double right = 170);
   void tableNote(const std::string& s) { text(kDescriptionX, s, kTableNoteRight); }
   void title(const std::string& s);
+  // Opens the two-column table of pinion and wheel values.
+  void beginTable();
   // Closes the two-column table and leaves room under its bottom rule.
   void endTable();
   void rule();
@@ -50,9 +54,21 @@ class ReportWriter {
 
  private:
   void startScreenPage(bool continued);
-  void cell(double x, double rule, double y, const std::string& value);
+  // Places the rows of the open table written on this page: descriptions clear of
+  // the longest symbol, values aligned on their decimal comma, columns widened to
+  // the right for the widest value. Returns the right rules of the two columns.
+  std::pair<double, double> settleTable();
   frame::Canvas& c_;
   std::vector<frame::Page> done_;
+  // The open table's ops on the current page, placed by settleTable.
+  struct TableRow {
+    double symbolEnd;
+    std::size_t description;
+    std::optional<std::size_t> cell[2];
+  };
+  bool tableOpen_ = false;
+  std::optional<std::size_t> tableHead_;  // first op of the table's heading, when on this page
+  std::vector<TableRow> rows_;
 };
 
 // A value rounded to `decimals` (2 to 8) as the report writes it.

@@ -1,6 +1,7 @@
 // The report routines over the screen page and the printed pages.
 #include "common/frame/canvas.h"
 
+#include <algorithm>
 #include <map>
 
 namespace okel::frame {
@@ -49,9 +50,15 @@ void Canvas::sPagS() {
   }
   auto& p = printerPage_;
   p.box(-3, 8, 157, 16);
-  std::string title = printTitle_;
-  if (pair_) title += "  pag. " + std::to_string(pageCounter_);
-  p.text(0, 10, title, printerFont_);
+  p.text(0, 10, printTitle_, printerFont_);
+  if (pair_) {
+    // The page number inside the header box: after the title, or against the box's
+    // right side when a long title leaves no room after it.
+    const std::string number = "pag. " + std::to_string(pageCounter_);
+    const double afterTitle = textWidth(printTitle_ + "  ");
+    const double x = measure_ ? std::min(afterTitle, 157 - 1 - textWidth(number)) : afterTitle;
+    p.text(x, 10, number, printerFont_);
+  }
   p.text(0, 18, header_, printerFont_);
   x_ = 0;
   yPrinter_ = 18 + kLineHeight;  // printing the header line moved down past it
@@ -75,6 +82,12 @@ void Canvas::sPagS() {
   printoutOpen_ = true;
   lineStep_ = 0.8;
   sL0y();
+}
+
+void Canvas::keyPrompt(const std::string& text) {
+  FontSpec f = screenTextFont();
+  f.italic = true;
+  screen_.text(0, 121, text, f, kBlue);
 }
 
 void Canvas::sLxy(double x, double y) {
@@ -116,19 +129,23 @@ void Canvas::sLq(char latin) {
       {'D', "\u0394"}, {'S', "\u03A3"}, {'W', "\u03A9"}, {'F', "\u03A6"}};
   const auto it = greek.find(latin);
   const std::string letter = it != greek.end() ? it->second : std::string(1, latin);
-  const double y = this->y() - 0.4;
-  if (device_ == Device::Printer) {
-    printerPage_.text(x_, y, letter, {"Symbol", 12, false}, color_);
-    printerFont_ = {"Arial", 11, false};
+  // Paper: Symbol 12 beside Arial 11, lifted 0.4 so that the baselines meet, a fixed
+  // advance. Screen: the letter in the size and weight of the text it belongs to, on
+  // the same line, the next text right after its width (a fixed advance is a wide gap
+  // at the screen's scale, and the lift would raise it visibly).
+  const bool paper = device_ == Device::Printer;
+  const FontSpec text = font();
+  FontSpec symbol = paper ? FontSpec{"Symbol", 12, false} : text;
+  symbol.family = "Symbol";
+  const double lift = paper ? 0.4 : 0;
+  active().text(x_, y() - lift, letter, symbol, color_);
+  if (paper) {
     x_ += 2.8;
   } else {
-    const bool wide = screenWidthPx_ > 1000;
-    const FontSpec symbol = wide ? FontSpec{"Symbol", static_cast<double>(baseFont() + 3), true}
-                                 : FontSpec{"Symbol", 12, false};
-    screen_.text(x_, y, letter, symbol, color_);
-    screenFont_ = screenTextFont();
-    x_ += 2.6;
+    const double width = measure_ ? measure_(letter, symbol, device_) : 0;
+    x_ += width > 0 ? width : 2.6;
   }
+  setFont(text);
 }
 
 void Canvas::sInq0() {
@@ -142,13 +159,13 @@ void Canvas::sInq0() {
   x_ = 0;
 }
 
-void Canvas::sInqF() {
+void Canvas::sInqF(double pinionRule, double wheelRule) {
   lineStep_ = 1.5;
   sL0y();
   auto& p = active();
   const double y = this->y();
-  for (double x : {113.0, 135.0, 157.0}) p.line(x, tableTop_, x, y, kBlack, 1);
-  p.line(-3, y, 157, y, kBlack, 1);
+  for (double x : {113.0, pinionRule, wheelRule}) p.line(x, tableTop_, x, y, kBlack, 1);
+  p.line(-3, y, std::max(157.0, wheelRule), y, kBlack, 1);
   lineStep_ = 1;
 }
 

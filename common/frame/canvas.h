@@ -25,6 +25,8 @@ class Canvas {
  public:
   // Width of a text in user units of the given device.
   using Measure = std::function<double(const std::string&, const FontSpec&, Device)>;
+  // Height of a line of text in a font, user units of the given device.
+  using HeightMeasure = std::function<double(const FontSpec&, Device)>;
   // Receives the pages of a finished print job (each page is its own job).
   using JobSink = std::function<void(std::vector<Page>)>;
 
@@ -34,6 +36,7 @@ class Canvas {
   int screenWidth() const { return screenWidthPx_; }
   int baseFont() const { return baseFontSize(screenWidthPx_); }
   void setMeasure(Measure m) { measure_ = std::move(m); }
+  void setHeightMeasure(HeightMeasure m) { heightMeasure_ = std::move(m); }
   void setJobSink(JobSink s) { sink_ = std::move(s); }
 
   // What the printed page header shows.
@@ -43,6 +46,7 @@ class Canvas {
   void setSiglaLines(std::vector<std::string> lines) { sigla_ = std::move(lines); }
   void setPrintTitle(std::string t) { printTitle_ = std::move(t); }
   void setBreakY(double y) { breakY_ = y; }  // 265; 255 or 260 where a program says so
+  double breakY() const { return breakY_; }
 
   // The screen page: its font by the width class, the user scale, device screen, cleared.
   void sScalV();
@@ -59,7 +63,9 @@ class Canvas {
   void sLq(char latin);
   // Two-column table of pinion and wheel values.
   void sInq0();
-  void sInqF();
+  // Closes the table with its vertical rules at x = 113 and the given right rules of
+  // the two columns (135 and 157 unless a wide value widened them).
+  void sInqF(double pinionRule = 135, double wheelRule = 157);
   static constexpr double kPinionColumn = 116.5;
   static constexpr double kWheelColumn = 140.5;
 
@@ -74,6 +80,8 @@ class Canvas {
   const FontSpec& font() const { return device_ == Device::Screen ? screenFont_ : printerFont_; }
   // Width of a text in the font of the active device, user units (0 without a measure).
   double textWidth(const std::string& text) const { return measure_ ? measure_(text, font(), device_) : 0; }
+  // Height of a line in the font of the active device, user units (0 without a measure).
+  double textHeight() const { return heightMeasure_ ? heightMeasure_(font(), device_) : 0; }
   void setColor(Color c) { color_ = c; }
   void setLineStep(double s) { lineStep_ = s; }
   double lineStep() const { return lineStep_; }
@@ -91,10 +99,16 @@ class Canvas {
   bool printoutOpen() const { return printoutOpen_; }
   int pageCounter() const { return pageCounter_; }
 
+  // The page the active device is composing.
+  Page& activePage() { return active(); }
   Page& screenPage() { return screen_; }
   const Page& screenPage() const { return screen_; }
   // The printed page being composed (empty when no printout is open).
   const Page& printerPage() const { return printerPage_; }
+
+  // The prompt line at the foot of a screen page that waits for a key.
+  void keyPrompt(const std::string& text = kAnyKeyPrompt);
+  static constexpr const char* kAnyKeyPrompt = "Battere un tasto per continuare.";
 
   // The fonts the report routines use on the screen for this width class.
   FontSpec screenTextFont() const;
@@ -106,6 +120,7 @@ class Canvas {
 
   int screenWidthPx_ = 1024;
   Measure measure_;
+  HeightMeasure heightMeasure_;
   JobSink sink_;
   Page screen_;
   Page printerPage_;

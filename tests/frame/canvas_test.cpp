@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace okel::frame;
 
 namespace {
@@ -44,7 +46,8 @@ TEST(Canvas, PageBreakNumbersPagesAndMarksTheContinuation) {
   }
   ASSERT_EQ(jobs.size(), 1u);  // the first page went out as its own job
   const Page& first = jobs[0];
-  EXPECT_TRUE(hasText(first, "O K E L    PROGETTO  o  VERIFICA  INGRANAGGI  PARALLELI  -  Dati generali  pag. 1"));
+  EXPECT_TRUE(hasText(first, "O K E L    PROGETTO  o  VERIFICA  INGRANAGGI  PARALLELI  -  Dati generali"));
+  EXPECT_TRUE(hasText(first, "pag. 1"));
   EXPECT_TRUE(hasText(first, "Elaborazione n. AB / 6 . 1"));
   EXPECT_TRUE(hasText(first, "RIDUTTORE 12"));
   EXPECT_FALSE(hasText(first, " (seguito)"));
@@ -53,7 +56,7 @@ TEST(Canvas, PageBreakNumbersPagesAndMarksTheContinuation) {
   // The page being composed is the second one: number 2, " (seguito)", no sigla.
   EXPECT_EQ(c.pageCounter(), 2);
   const Page& second = c.printerPage();
-  EXPECT_TRUE(hasText(second, "O K E L    PROGETTO  o  VERIFICA  INGRANAGGI  PARALLELI  -  Dati generali  pag. 2"));
+  EXPECT_TRUE(hasText(second, "pag. 2"));
   EXPECT_TRUE(hasText(second, " (seguito)"));
   EXPECT_FALSE(hasText(second, "RIDUTTORE 12"));
   c.endDocument();
@@ -78,6 +81,22 @@ TEST(Canvas, SingleGearHasNoPageNumberAndOtherBreakHeights) {
   EXPECT_LT(c.y(), 60);  // back at the top of the next page
 }
 
+// The page number stays inside the header box (-3 to 157), after a short title
+// and against the box's right side after a long one.
+TEST(Canvas, PageNumberInsideTheHeaderBox) {
+  for (const std::string title : {std::string("Breve"), std::string(75, 'x')}) {
+    Canvas c;
+    c.setMeasure([](const std::string& s, const FontSpec&, Device) { return 2.0 * double(s.size()); });
+    c.setPrintTitle(title);
+    c.sPagS();
+    const auto t = texts(c.printerPage());
+    const auto number = std::find_if(t.begin(), t.end(), [](const TextOp* op) { return op->text == "pag. 1"; });
+    ASSERT_NE(number, t.end()) << title;
+    EXPECT_LE((*number)->x + 2.0 * 6, 157) << title;
+    EXPECT_GE((*number)->x, std::min(2.0 * double(title.size() + 2), 157 - 1 - 12.0)) << title;
+  }
+}
+
 TEST(Canvas, TwoColumnTableAndGreekLetters) {
   Canvas c;
   c.sScalV();
@@ -85,7 +104,7 @@ TEST(Canvas, TwoColumnTableAndGreekLetters) {
   c.sInq0();
   EXPECT_DOUBLE_EQ(c.y(), 50 + 8 + 2.15);
   c.sLq('a');
-  EXPECT_DOUBLE_EQ(c.x(), 2.6);
+  EXPECT_DOUBLE_EQ(c.x(), 2.6);  // without a measure: the fixed advance
   c.sInqF();
   const auto t = texts(c.screenPage());
   ASSERT_GE(t.size(), 3u);
@@ -95,9 +114,41 @@ TEST(Canvas, TwoColumnTableAndGreekLetters) {
   EXPECT_EQ(t[1]->text, "Ruota");
   EXPECT_DOUBLE_EQ(t[1]->x, 140.5);
   EXPECT_EQ(t[2]->text, "\u03B1");
-  EXPECT_DOUBLE_EQ(t[2]->y, 50 + 8 + 2.15 - 0.4);
   EXPECT_EQ(t[2]->font.family, "Symbol");
   const std::string dump = dumpPage(c.screenPage());
   EXPECT_NE(dump.find("line\t113.00\t50.00\t157.00\t50.00\n"), std::string::npos);
   EXPECT_NE(dump.find("text\t116.50\t52.00\tPignone\n"), std::string::npos);
+}
+
+// "~an" of the report: on the screen the letter takes the size and weight of its
+// text, its line, and the text follows right after its width; on paper Symbol 12
+// lifted 0.4 beside Arial 11 with the fixed advance of 2.8.
+TEST(Canvas, GreekLetterSitsWithItsText) {
+  for (int width : {1366, 1920, 800}) {
+    Canvas c;
+    c.setScreenWidth(width);
+    c.setMeasure([](const std::string& s, const FontSpec& f, Device) { return 0.1 * f.size * double(s.size()); });
+    c.sScalV();
+    c.sLxy(0, 30);
+    c.sLq('a');
+    c.print("n");
+    const auto t = texts(c.screenPage());
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0]->font.size, t[1]->font.size) << width;
+    EXPECT_EQ(t[0]->font.bold, t[1]->font.bold) << width;
+    EXPECT_EQ(t[0]->y, t[1]->y) << width;
+    EXPECT_DOUBLE_EQ(t[1]->x - t[0]->x, 0.1 * t[0]->font.size * 2) << width;  // the letter's own width
+    EXPECT_EQ(c.font(), c.screenTextFont()) << width;
+  }
+  Canvas c;
+  c.sPagS();
+  const double y = c.y();
+  c.sLq('b');
+  c.print("b");
+  const auto t = texts(c.printerPage());
+  const TextOp* letter = t[t.size() - 2];
+  EXPECT_EQ(letter->font, (FontSpec{"Symbol", 12, false}));
+  EXPECT_DOUBLE_EQ(letter->y, y - 0.4);
+  EXPECT_DOUBLE_EQ(t.back()->x - letter->x, 2.8);
+  EXPECT_EQ(t.back()->font, (FontSpec{"Arial", 11, false}));
 }
