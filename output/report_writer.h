@@ -49,6 +49,8 @@ class ReportWriter {
   void beginTable();
   // Closes the two-column table and leaves room under its bottom rule.
   void endTable();
+  // Places the rows of the page being written; call before the printout ends.
+  void finish() { settle(); }
   void rule();
   void sigla(const std::vector<std::string>& lines);
 
@@ -58,6 +60,13 @@ class ReportWriter {
   // the longest symbol, values aligned on their decimal comma, columns widened to
   // the right for the widest value. Returns the right rules of the two columns.
   std::pair<double, double> settleTable();
+  // The rows of this page placed: the open table's and the single-value rows'.
+  void settle();
+  // Widths of a number's text before its decimal comma and from it; none for a dash.
+  std::optional<std::pair<double, double>> valueParts(const std::string& v) const;
+  struct CommaColumn;
+  // A value at its column's comma, or a text that is no number at the column's start.
+  void place(frame::TextOp& t, double start, double comma) const;
   frame::Canvas& c_;
   std::vector<frame::Page> done_;
   // The open table's ops on the current page, placed by settleTable.
@@ -69,6 +78,7 @@ class ReportWriter {
   bool tableOpen_ = false;
   std::optional<std::size_t> tableHead_;  // first op of the table's heading, when on this page
   std::vector<TableRow> rows_;
+  std::vector<TableRow> singles_;  // rows of one value at kValueX on this page
 };
 
 // A value rounded to `decimals` (2 to 8) as the report writes it.

@@ -50,15 +50,18 @@ void Canvas::sPagS() {
   }
   auto& p = printerPage_;
   p.box(-3, 8, 157, 16);
-  p.text(0, 10, printTitle_, printerFont_);
+  std::string title = printTitle_;
   if (pair_) {
-    // The page number inside the header box: after the title, or against the box's
-    // right side when a long title leaves no room after it.
-    const std::string number = "pag. " + std::to_string(pageCounter_);
-    const double afterTitle = textWidth(printTitle_ + "  ");
-    const double x = measure_ ? std::min(afterTitle, 157 - 1 - textWidth(number)) : afterTitle;
-    p.text(x, 10, number, printerFont_);
+    // The page number inside the header box: a title too long to leave room for it
+    // gives up blanks of its wider gaps, down to one.
+    const std::string number = "  pag. " + std::to_string(pageCounter_);
+    const double room = 157 - 1 - textWidth(number);
+    for (std::size_t gap = 4; gap >= 2 && textWidth(title) > room; --gap)
+      for (auto at = title.find(std::string(gap, ' ')); at != std::string::npos; at = title.find(std::string(gap, ' ')))
+        title.erase(at, 1);
+    title += number;
   }
+  p.text(0, 10, title, printerFont_);
   p.text(0, 18, header_, printerFont_);
   x_ = 0;
   yPrinter_ = 18 + kLineHeight;  // printing the header line moved down past it

@@ -102,13 +102,16 @@ Program::Program(int& argc, char** argv, std::string name) : name_(std::move(nam
   form_ = std::make_unique<Form>(canvas_);
   form_->setWindowTitle("Okel-Unev ");
 
+  // Paper is measured at the resolution it is printed at: at 72 dpi the hinted
+  // widths of an 11-point font come out a few per cent narrow.
   const UserScale paper{-30, -10, 203.4, 272.9};
+  constexpr double kPaperDpi = 600;
   canvas_.setMeasure([this, paper](const std::string& text, const FontSpec& font, Device device) {
-    if (device == Device::Printer) return textWidthUnits(text, font, paper, 203.4 / 25.4 * 72, 72);
+    if (device == Device::Printer) return textWidthUnits(text, font, paper, 203.4 / 25.4 * kPaperDpi, kPaperDpi);
     return textWidthUnits(text, font, canvas_.screenPage().scale(), form_->width(), form_->logicalDpiX());
   });
   canvas_.setHeightMeasure([this, paper](const FontSpec& font, Device device) {
-    if (device == Device::Printer) return textHeightUnits(font, paper, 272.9 / 25.4 * 72, 72);
+    if (device == Device::Printer) return textHeightUnits(font, paper, 272.9 / 25.4 * kPaperDpi, kPaperDpi);
     return textHeightUnits(font, canvas_.screenPage().scale(), form_->height(), form_->logicalDpiY());
   });
   // On a printer each finished page is its own job. Without one, the pages that one

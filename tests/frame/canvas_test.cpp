@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace okel::frame;
 
 namespace {
@@ -46,8 +44,7 @@ TEST(Canvas, PageBreakNumbersPagesAndMarksTheContinuation) {
   }
   ASSERT_EQ(jobs.size(), 1u);  // the first page went out as its own job
   const Page& first = jobs[0];
-  EXPECT_TRUE(hasText(first, "O K E L    PROGETTO  o  VERIFICA  INGRANAGGI  PARALLELI  -  Dati generali"));
-  EXPECT_TRUE(hasText(first, "pag. 1"));
+  EXPECT_TRUE(hasText(first, "O K E L    PROGETTO  o  VERIFICA  INGRANAGGI  PARALLELI  -  Dati generali  pag. 1"));
   EXPECT_TRUE(hasText(first, "Elaborazione n. AB / 6 . 1"));
   EXPECT_TRUE(hasText(first, "RIDUTTORE 12"));
   EXPECT_FALSE(hasText(first, " (seguito)"));
@@ -56,7 +53,7 @@ TEST(Canvas, PageBreakNumbersPagesAndMarksTheContinuation) {
   // The page being composed is the second one: number 2, " (seguito)", no sigla.
   EXPECT_EQ(c.pageCounter(), 2);
   const Page& second = c.printerPage();
-  EXPECT_TRUE(hasText(second, "pag. 2"));
+  EXPECT_TRUE(hasText(second, "O K E L    PROGETTO  o  VERIFICA  INGRANAGGI  PARALLELI  -  Dati generali  pag. 2"));
   EXPECT_TRUE(hasText(second, " (seguito)"));
   EXPECT_FALSE(hasText(second, "RIDUTTORE 12"));
   c.endDocument();
@@ -81,20 +78,27 @@ TEST(Canvas, SingleGearHasNoPageNumberAndOtherBreakHeights) {
   EXPECT_LT(c.y(), 60);  // back at the top of the next page
 }
 
-// The page number stays inside the header box (-3 to 157), after a short title
-// and against the box's right side after a long one.
+// The page number stays inside the header box (-3 to 157): a long title gives up
+// blanks of its wider gaps to make room.
 TEST(Canvas, PageNumberInsideTheHeaderBox) {
-  for (const std::string title : {std::string("Breve"), std::string(75, 'x')}) {
-    Canvas c;
-    c.setMeasure([](const std::string& s, const FontSpec&, Device) { return 2.0 * double(s.size()); });
-    c.setPrintTitle(title);
-    c.sPagS();
-    const auto t = texts(c.printerPage());
-    const auto number = std::find_if(t.begin(), t.end(), [](const TextOp* op) { return op->text == "pag. 1"; });
-    ASSERT_NE(number, t.end()) << title;
-    EXPECT_LE((*number)->x + 2.0 * 6, 157) << title;
-    EXPECT_GE((*number)->x, std::min(2.0 * double(title.size() + 2), 157 - 1 - 12.0)) << title;
-  }
+  const std::string title = "  O K E L    -     PROGETTO  o  VERIFICA  INGRANAGGI  PARALLELI    -    Dati generali";
+  Canvas c;
+  c.setMeasure([](const std::string& s, const FontSpec&, Device) { return 1.85 * double(s.size()); });
+  c.setPrintTitle(title);
+  c.sPagS();
+  const auto t = texts(c.printerPage());
+  ASSERT_FALSE(t.empty());
+  const std::string& shown = t[0]->text;
+  EXPECT_EQ(shown.substr(shown.size() - 8), "  pag. 1");
+  EXPECT_LE(1.85 * double(shown.size()), 156);
+  EXPECT_NE(shown.find("O K E L"), std::string::npos);  // single blanks kept
+  EXPECT_NE(shown.find("Dati generali"), std::string::npos);
+  // A title that fits keeps every blank.
+  Canvas d;
+  d.setMeasure([](const std::string& s, const FontSpec&, Device) { return 1.85 * double(s.size()); });
+  d.setPrintTitle("Breve  titolo");
+  d.sPagS();
+  EXPECT_EQ(texts(d.printerPage())[0]->text, "Breve  titolo  pag. 1");
 }
 
 TEST(Canvas, TwoColumnTableAndGreekLetters) {

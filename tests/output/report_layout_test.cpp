@@ -64,9 +64,9 @@ TEST(ReportTable, ValuesAlignOnTheCommaInsideTheirColumns) {
     w.endTable();
     const frame::Page& p = device == Device::Screen ? c.screenPage() : c.printerPage();
 
-    // The wheel's " 155" and ",0957987" need 1,6 of margins and 4 + 8 characters:
+    // The wheel's " 155" and ",0957987" need margins of 1,5 and 4 + 8 characters:
     // the columns widen to the right.
-    const double width = 1.6 + kCharWidth * (4 + 8);
+    const double width = 3 + kCharWidth * (4 + 8);
     const auto rules = verticalRules(p);
     ASSERT_EQ(rules.size(), 3u);
     EXPECT_DOUBLE_EQ(rules[0], 113);
@@ -82,8 +82,8 @@ TEST(ReportTable, ValuesAlignOnTheCommaInsideTheirColumns) {
         const frame::TextOp* t = find(p, v);
         ASSERT_NE(t, nullptr) << v;
         EXPECT_NEAR(comma(t), commaX, 1e-12) << v;
-        EXPECT_GE(t->x, left + 0.8 - 1e-12) << v;
-        EXPECT_LE(end(t), right - 0.8 + 1e-12) << v;
+        EXPECT_GE(t->x, left + 1.5 - 1e-12) << v;
+        EXPECT_LE(end(t), right - 1.5 + 1e-12) << v;
       }
     }
     // A whole number ends where the others' commas stand.
