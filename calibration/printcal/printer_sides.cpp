@@ -19,7 +19,8 @@ SideReading readSide(const std::string& typed, double nominal, const std::string
     r.message = side + " deve essere un numero di millimetri: \"" + typed + "\" non lo è.";
     return r;
   }
-  r.value = fpValue(typed);
+  std::string edited = typed;  // a decimal comma reads as a point
+  r.value = fp(edited);
   if (!(r.value > 0)) {
     r.message = side + " deve essere un numero positivo di millimetri.";
     return r;
