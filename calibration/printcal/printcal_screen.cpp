@@ -46,7 +46,10 @@ void PrintcalScreen::start() {
   form_.setDispatcher([this](int key) { dispatch(key); });
   form_.setBoxKeyHandler([this](int box, int code) { return boxKey(box, code); });
   form_.setBoxClickHandler([this](int box) { boxClick(box); });
-  program_.setPrintHook([this](const frame::PrintOutcome& r) { printNote_ = r.message; });
+  program_.setPrintHook([this](const frame::PrintOutcome& r) {
+    printNote_ = r.message;
+    printed_ = r.ok;
+  });
   form_.sLabNo();
 
   const auto codici = readOrCreateCodici();
@@ -64,11 +67,14 @@ void PrintcalScreen::showInstructions() {
 }
 
 void PrintcalScreen::fail(const std::string& message) {
+  stop({message, "La taratura non è stata registrata. Battere  Esc  per uscire."});
+}
+
+void PrintcalScreen::stop(const std::vector<std::string>& lines) {
   stage_ = Stage::Failed;
   form_.sLabNo();
   startCalibrationPage(canvas_);
-  writeLines(canvas_, 40, {message, "La taratura non è stata registrata. Battere  Esc  per uscire."},
-             canvas_.screenTextFont());
+  writeLines(canvas_, 40, lines, canvas_.screenTextFont());
   form_.refresh();
   form_.focusKeyBox();
 }
@@ -156,7 +162,9 @@ void PrintcalScreen::takeLongSide() {
   codici->printerLongSide = side.value;
   if (auto err = writeCodici(*codici)) return fail(err->message());
   printTestSheet(canvas_, *shortSide_, side.value);
-  program_.end();
+  if (printed_) return program_.end();
+  // The sides are stored; the check sheet could not be printed: say so before ending.
+  stop({printNote_, "I lati misurati sono registrati in CODICI. Battere  Esc  per uscire."});
 }
 
 }  // namespace okel::calibration

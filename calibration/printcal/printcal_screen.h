@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/frame/program.h"
 
@@ -28,6 +29,8 @@ class PrintcalScreen {
   void drawSidesPage(const std::string& message);
   // CODICI cannot be read or written: its message, and Esc ends.
   void fail(const std::string& message);
+  // Only Esc is left: the lines say why.
+  void stop(const std::vector<std::string>& lines);
 
   frame::Program& program_;
   frame::Form& form_;
@@ -36,6 +39,7 @@ class PrintcalScreen {
   int shortLabel_ = -1, shortBox_ = -1, longLabel_ = -1, longBox_ = -1;
   std::optional<double> shortSide_;
   std::string printNote_;  // where the last sheet went
+  bool printed_ = false;   // the last sheet reached the printer or its PDF file
 };
 
 }  // namespace okel::calibration

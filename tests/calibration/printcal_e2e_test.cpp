@@ -28,8 +28,8 @@ struct PrintcalRun {
   std::vector<std::filesystem::path> pdfs;  // in the order they were printed
 };
 
-PrintcalRun printcal(const TempDir& dir, const std::string& keys) {
-  ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
+PrintcalRun printcal(const TempDir& dir, const std::string& keys, const std::string& printDir = "stampe") {
+  ::setenv("OKEL_PRINT_DIR", (dir / printDir).c_str(), 1);
   PrintcalRun r;
   r.result = runProgram(dir.path(), "printcal", {"--keys", keys, "--dump", (dir / "dump.txt").string()});
   ::unsetenv("OKEL_PRINT_DIR");
@@ -159,4 +159,15 @@ TEST(Printcal, CodiciCreatedWhenMissingAndUnreadableLeftAlone) {
   EXPECT_TRUE(has(r.dump, "Il file \"CODICI\"")) << r.dump;
   EXPECT_EQ(dir.read("CODICI"), broken);
   EXPECT_TRUE(r.pdfs.empty());
+}
+
+TEST(Printcal, ASheetThatCannotBePrintedIsReported) {
+  TempDir dir;
+  dir.write("CODICI", kCodici);
+  // The folder of the prints cannot be made under a file.
+  const PrintcalRun r = printcal(dir, "{Enter}190{Enter}260{Enter}", "CODICI/stampe");
+  EXPECT_EQ(r.result.status, 0) << r.result.err;
+  EXPECT_TRUE(has(r.dump, "Impossibile creare la cartella delle stampe")) << r.dump;
+  EXPECT_TRUE(has(r.dump, "I lati misurati sono registrati in CODICI.")) << r.dump;
+  EXPECT_EQ(dir.read("CODICI"), withSides("190", "260"));
 }
