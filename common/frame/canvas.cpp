@@ -13,7 +13,7 @@ int baseFontSize(int px) {
 }
 
 Canvas::Canvas() {
-  screen_.setScale({-17.5, 0, 190, 125});
+  screen_.setScale(screenScale_);
   screenFont_ = screenTextFont();
 }
 
@@ -25,7 +25,7 @@ FontSpec Canvas::screenTextFont() const {
 void Canvas::sScalV() {
   screenFont_ = screenTextFont();
   screen_.clear();
-  screen_.setScale({-17.5, 0, 190, 125});
+  screen_.setScale(screenScale_);
   device_ = Device::Screen;
   x_ = 0;
   yScreen_ = 0;
@@ -93,13 +93,24 @@ void Canvas::keyPrompt(const std::string& text) {
   screen_.text(0, 121, text, f, kBlue);
 }
 
+void Canvas::startSheet(const UserScale& scale, const FontSpec& font) {
+  endDocument();
+  device_ = Device::Printer;
+  ++pageCounter_;
+  printerPage_ = Page(scale);
+  printerFont_ = font;
+  printoutOpen_ = true;
+  x_ = 0;
+  yPrinter_ = 0;
+}
+
 void Canvas::sLxy(double x, double y) {
   x_ = x;
   activeY() = y;
 }
 
 void Canvas::sL0y() {
-  activeY() += lineStep_ * kLineHeight;
+  activeY() += lineStep_ * lineHeight_;
   x_ = 0;
   if (device_ == Device::Printer && printoutOpen_ && yPrinter_ > breakY_) {
     yPrinter_ += 6.45;

@@ -47,6 +47,11 @@ class Canvas {
   void setPrintTitle(std::string t) { printTitle_ = std::move(t); }
   void setBreakY(double y) { breakY_ = y; }  // 265; 255 or 260 where a program says so
   double breakY() const { return breakY_; }
+  // A program's own screen page and line advance (the calibration programs use
+  // (0,0)-(210,125) from -25 and 4.415 units); sScalV applies the scale.
+  void setScreenScale(const UserScale& s) { screenScale_ = s; }
+  void setLineHeight(double h) { lineHeight_ = h; }
+  double lineHeight() const { return lineHeight_; }
 
   // The screen page: its font by the width class, the user scale, device screen, cleared.
   void sScalV();
@@ -56,6 +61,9 @@ class Canvas {
   // the sigla on the first page or " (seguito)" on a continued one.
   void sPagS();
   void sLxy(double x, double y);
+  // A printed sheet of its own, without the report header: the given user scale
+  // and font; the printout is open until endDocument.
+  void startSheet(const UserScale& scale, const FontSpec& font);
   // Line advance by the line step, back to x = 0; on paper, past the break
   // height the page is finished and the next one started.
   void sL0y();
@@ -130,6 +138,8 @@ class Canvas {
   Color color_ = kBlack;
   double x_ = 0, yScreen_ = 0, yPrinter_ = 0;
   double lineStep_ = 1;
+  UserScale screenScale_{-17.5, 0, 190, 125};
+  double lineHeight_ = kLineHeight;
   double breakY_ = kDefaultBreakY;
   int pageCounter_ = 0;
   bool printoutOpen_ = false;
