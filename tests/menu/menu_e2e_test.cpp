@@ -145,13 +145,15 @@ TEST(MenuE2E, MissingSelectionSourceChangesNothing) {
 
 TEST(LauncherE2E, FreshJobAndMenuStarted) {
   TempDir dir;
-  for (const char* f : {"OKEL", "AZ9C1", "TOT2", "GRA", "ROTF1"}) dir.write(f, "x");
+  for (const char* f : {"OKEL", "AZ9C1", "TOT2", "GRA", "ROTF1", "ROT1"}) dir.write(f, "x");
   dir.write("CODICI", "keep");
+  dir.write("ROT", "not a working file");
   auto r = runProgram(dir.path(), "okel", {"--no-chain", "--keys", "", "--dump", "d.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "next: menu\n");
-  for (const char* f : {"OKEL", "AZ9C1", "TOT2", "GRA", "ROTF1"}) EXPECT_FALSE(dir.exists(f)) << f;
+  for (const char* f : {"OKEL", "AZ9C1", "TOT2", "GRA", "ROTF1", "ROT1"}) EXPECT_FALSE(dir.exists(f)) << f;
   EXPECT_EQ(dir.read("CODICI"), "keep");
+  EXPECT_EQ(dir.read("ROT"), "not a working file");
   EXPECT_EQ(readRecord(dir), HandoffRecord{});
   const std::string d = dir.read("d.txt");
   EXPECT_TRUE(has(d, "label\tO  K E L  -  U  N  E  V      Ingranaggi  paralleli\n"));
