@@ -59,7 +59,7 @@ std::optional<FileError> writeAzr9(const fs::path& dir, int gear, const std::str
   out.num(gear);
   out.text(profileFile);
   out.endLine();
-  return writeFileAtomic(findFileNoCase(dir, "AZR9"), out.str(), "AZR9");
+  return writeFileAtomic(findFileNoCase(dir, "AZR9"), out, "AZR9");
 }
 
 }  // namespace okel::menu

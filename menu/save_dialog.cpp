@@ -131,7 +131,13 @@ void SaveDialog::write() {
   d.block99[0][0] = archiveKey(secondsOfDay());
   d.pair.sigla = sigla_;
   d.pair.memo = memo_;
-  if (writeFileAtomic(archiveFilePath(path_), formatArchive(d), path_)) {
+  if (auto err = writeArchive(archiveFilePath(path_), d, path_)) {
+    if (err->kind == FileError::Kind::ValueNotWritable) {
+      // The gear itself holds a value no file can carry: no path helps.
+      finish();
+      message_(err->message());
+      return;
+    }
     frame::Form& f = program_.form();
     f.setLabelText(c_.label[1], "  Per il file da registrare: percorso errato! CORREGGERE  ");
     step_ = Step::Path;

@@ -93,7 +93,8 @@ bool isExample(const std::string& typed) {
 
 }  // namespace
 
-std::string formatArchive(const OkelData& data) {
+namespace {
+RecordWriter archiveRecords(const OkelData& data) {
   const double k = data.block99[0][0];
   Concealed c = conceal(data, k);
   int pairFlag = data.Z1 != 0 ? 1 : 3;
@@ -107,7 +108,14 @@ std::string formatArchive(const OkelData& data) {
   }
   out.integer(data.gear1.tipKind), out.integer(data.gear2.tipKind);
   out.endLine();
-  return out.str();
+  return out;
+}
+}  // namespace
+
+std::string formatArchive(const OkelData& data) { return archiveRecords(data).str(); }
+
+std::optional<FileError> writeArchive(const fs::path& path, const OkelData& data, const std::string& typedPath) {
+  return writeFileAtomic(path, archiveRecords(data), typedPath);
 }
 
 Result<OkelData> parseArchive(const std::string& content, const std::string& displayName) {

@@ -29,7 +29,7 @@ Result<HandoffFile> readHandoff(const fs::path& dir) {
 std::optional<FileError> writeHandoff(const HandoffFile& file, const fs::path& dir) {
   RecordWriter out;
   handoffFields(out, file);
-  return writeFileAtomic(findFileNoCase(dir, kHandoffFileName), out.str(), kHandoffFileName);
+  return writeFileAtomic(findFileNoCase(dir, kHandoffFileName), out, kHandoffFileName);
 }
 
 std::optional<FileError> writeHandoff(const HandoffRecord& record, const fs::path& dir) {

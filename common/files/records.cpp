@@ -30,6 +30,9 @@ std::string FileError::message() const {
     case Kind::OutOfRange:
       return f + " è danneggiato: il valore " + std::to_string(valueIndex) + " (\"" + token + "\") è fuori campo.";
     case Kind::Unwritable: return f + " non si può scrivere.";
+    case Kind::ValueNotWritable:
+      return f + " non è stato scritto: il valore " + std::to_string(valueIndex) + " (riga " + std::to_string(line) +
+             ", \"" + token + "\") non si potrebbe rileggere.";
   }
   return f + " non è valido.";
 }
@@ -135,18 +138,47 @@ void RecordReader::text(std::string& v) {
   v = token;  // an unquoted value (the zeros some programs write) is taken as it stands
 }
 
+namespace {
+// True when the reader takes text back as a finite number (the shortest text of
+// a value within 15 digits of the largest double rounds past it).
+bool readsBack(const std::string& text) {
+  double back = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
+  return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(back);
+}
+}  // namespace
+
 void RecordWriter::separate() {
   if (!lineStart_) out_ += ',';
   lineStart_ = false;
+  ++count_;
+}
+
+void RecordWriter::refuse(const std::string& token) {
+  if (error_) return;
+  FileError e;
+  e.kind = FileError::Kind::ValueNotWritable;
+  e.valueIndex = count_;
+  e.line = line_;
+  e.token = token;
+  error_ = e;
 }
 
 void RecordWriter::num(double v) {
   separate();
-  out_ += shortestText(v);
+  if (!std::isfinite(v)) {
+    refuse(std::isnan(v) ? "nan" : v > 0 ? "inf" : "-inf");
+    out_ += '0';
+    return;
+  }
+  const std::string text = shortestText(v);
+  if (!readsBack(text)) refuse(text);
+  out_ += text;
 }
 
 void RecordWriter::integer(int v) {
   separate();
+  if (v < -32768 || v > 32767) refuse(std::to_string(v));
   out_ += std::to_string(v);
 }
 
@@ -163,6 +195,7 @@ void RecordWriter::text(const std::string& v) {
 void RecordWriter::endLine() {
   out_ += '\n';
   lineStart_ = true;
+  ++line_;
 }
 
 fs::path findFileNoCase(const fs::path& dir, const std::string& name) {
@@ -235,6 +268,16 @@ std::optional<FileError> writeFileAtomic(const fs::path& path, const std::string
     return e;
   }
   return std::nullopt;
+}
+
+std::optional<FileError> writeFileAtomic(const fs::path& path, const RecordWriter& records,
+                                         const std::string& displayName) {
+  if (records.error()) {
+    FileError e = *records.error();
+    e.file = displayName;
+    return e;
+  }
+  return writeFileAtomic(path, records.str(), displayName);
 }
 
 }  // namespace okel

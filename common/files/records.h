@@ -12,10 +12,14 @@ namespace okel {
 
 // What went wrong with a file, shown to the user as one Italian sentence.
 struct FileError {
-  enum class Kind { Missing, Unreadable, EndedEarly, NotANumber, OutOfRange, Unwritable };
+  enum class Kind {
+    Missing, Unreadable, EndedEarly, NotANumber, OutOfRange, Unwritable,
+    ValueNotWritable,  // a value the writer refused: its text would not read back
+  };
   std::string file;   // the name as the user knows it ("OKEL", "CODICI", ...)
   Kind kind = Kind::Missing;
   int valueIndex = 0;  // 1-based position of the offending value
+  int line = 0;        // its line, where the writer knows it
   std::string token;   // the offending text
   std::string message() const;
 };
@@ -70,6 +74,9 @@ class RecordReader {
 
 // Writes values the suite's way: comma-separated, texts quoted, numbers in their
 // shortest text with a point, integers without one, one record per line.
+// A value the reader would refuse (not finite, a text past the largest double,
+// an integer beyond 16 bits) is kept as the writer's error, and the file is
+// then not written at all (writeFileAtomic with the writer).
 class RecordWriter {
  public:
   void num(double v);
@@ -77,11 +84,18 @@ class RecordWriter {
   void text(const std::string& v);
   void endLine();
   const std::string& str() const { return out_; }
+  // The first refused value, its place counted as the reader counts it (the
+  // file's name is filled in by writeFileAtomic).
+  const std::optional<FileError>& error() const { return error_; }
 
  private:
   void separate();
+  void refuse(const std::string& token);
   std::string out_;
   bool lineStart_ = true;
+  int count_ = 0;
+  int line_ = 1;
+  std::optional<FileError> error_;
 };
 
 // The file in dir whose name equals name without regard to letter case (the exact
@@ -94,6 +108,10 @@ Result<std::string> readWholeFile(const std::filesystem::path& path, const std::
 // Replaces path with content atomically: a temporary file in the same folder,
 // flushed to disk, then renamed over the old one. On failure the old file stays.
 std::optional<FileError> writeFileAtomic(const std::filesystem::path& path, const std::string& content,
+                                         const std::string& displayName);
+// The same for the records of a writer; a refused value writes nothing and
+// gives the error with the file's name.
+std::optional<FileError> writeFileAtomic(const std::filesystem::path& path, const RecordWriter& records,
                                          const std::string& displayName);
 
 // Walks a field table (a function template over the reader or writer) to read a

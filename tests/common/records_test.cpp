@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+
+#include "support/tempdir.h"
 
 using namespace okel;
 
@@ -57,6 +61,59 @@ TEST(RecordWriter, SuiteFormat) {
   out.text("");
   out.endLine();
   EXPECT_EQ(out.str(), "1,0.5,1E-05,\"a'b\",-2\n\"\"\n");
+}
+
+TEST(RecordWriter, RefusesWhatWouldNotReadBack) {
+  const double largest = std::numeric_limits<double>::max();
+  struct Case {
+    double value;
+    const char* token;  // "" when the value is written
+  };
+  const Case cases[] = {
+      {largest, "1.79769313486232E+308"},  // 15 digits round past the largest double
+      {-largest, "-1.79769313486232E+308"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+      {std::nan(""), "nan"},
+      {1.79769313486231e308, ""},  // rounds down: reads back
+      {4.9406564584124654e-324, ""},
+  };
+  for (const auto& c : cases) {
+    RecordWriter out;
+    out.num(1), out.endLine(), out.num(2), out.num(c.value), out.num(3);
+    if (*c.token == '\0') {
+      EXPECT_FALSE(out.error()) << out.str();
+      RecordReader in("F", out.str());
+      double a = 0, b = 0, v = 0;
+      in.num(a), in.num(b), in.num(v);
+      EXPECT_FALSE(in.failed()) << out.str();
+      continue;
+    }
+    ASSERT_TRUE(out.error()) << c.token;
+    EXPECT_EQ(out.error()->valueIndex, 3);
+    EXPECT_EQ(out.error()->line, 2);
+    EXPECT_EQ(out.error()->token, c.token);
+  }
+  RecordWriter ints;
+  ints.integer(32767), ints.integer(-32768);
+  EXPECT_FALSE(ints.error());
+  ints.integer(40000);
+  ASSERT_TRUE(ints.error());
+  EXPECT_EQ(ints.error()->valueIndex, 3);
+}
+
+TEST(AtomicWrite, RefusedValueWritesNothing) {
+  test::TempDir dir;
+  dir.write("OKEL", "old");
+  RecordWriter out;
+  out.num(1), out.num(std::numeric_limits<double>::max());
+  const auto err = writeFileAtomic(dir / "OKEL", out, "OKEL");
+  ASSERT_TRUE(err);
+  EXPECT_EQ(err->kind, FileError::Kind::ValueNotWritable);
+  EXPECT_EQ(err->message(),
+            "Il file \"OKEL\" non è stato scritto: il valore 2 (riga 1, \"1.79769313486232E+308\") non si potrebbe "
+            "rileggere.");
+  EXPECT_EQ(dir.read("OKEL"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(AtomicWrite, ReplacesWholeOrLeavesOld) {

@@ -195,6 +195,32 @@ TEST(MenuE2E, SavingAnArchiveCopy) {
   EXPECT_EQ(dir.read("OKEL"), before);
 }
 
+TEST(MenuE2E, AGearThatNoFileCanCarryIsNotSaved) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 0});
+  OkelData d;
+  d.Z1 = 20, d.Z2 = 40, d.Mn = 2, d.pair.Aw = 60.5, d.Bu = 12345;
+  ASSERT_FALSE(writeOkel(dir / "OKEL", d));
+  // The largest double typed into the face width: OKEL reads it exactly, but its
+  // 15-digit text rounds past it and would never read back.
+  std::string text = dir.read("OKEL");
+  const auto at = text.find(",12345,");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 7, ",1.7976931348623157e308,");
+  dir.write("OKEL", text);
+  ASSERT_TRUE(readOkel(dir / "OKEL"));
+
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}copia.dat{Enter}{Enter}", "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(dir.exists("copia.dat"));
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\tIl file \"copia.dat\" non è stato scritto: il valore 3 (riga 1, "
+                                     "\"1.79769313486232E+308\") non si potrebbe rileggere.\n"))
+      << dir.read("d.txt");
+  EXPECT_EQ(dir.read("OKEL"), text);
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(e.path().filename().string().find(".copia"), std::string::npos);
+}
+
 TEST(MenuE2E, InformationDocumentAndViewers) {
   TempDir dir;
   writeRecord(dir, {});
