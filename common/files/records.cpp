@@ -2,15 +2,18 @@
 #include "common/files/records.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "common/numtext.h"
 
@@ -241,12 +244,32 @@ Result<std::string> readWholeFile(const fs::path& path, const std::string& displ
   return ss.str();
 }
 
+namespace {
+// Removes the temporary files that earlier writes of the same file left behind
+// when their program was killed: ".NAME.tmp" and the id of a process that is gone.
+void removeStaleTemporaries(const fs::path& dir, const std::string& fileName) {
+  const std::string prefix = "." + fileName + ".tmp";
+  std::vector<fs::path> stale;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string id = name.substr(prefix.size());
+    if (id.size() > 9 || !std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); })) continue;
+    const auto pid = static_cast<pid_t>(std::stol(id));
+    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) stale.push_back(it->path());
+  }
+  for (const auto& p : stale) fs::remove(p, ec);
+}
+}  // namespace
+
 std::optional<FileError> writeFileAtomic(const fs::path& path, const std::string& content,
                                          const std::string& displayName) {
   FileError e;
   e.file = displayName;
   e.kind = FileError::Kind::Unwritable;
   const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  removeStaleTemporaries(dir, path.filename().string());
   const fs::path tmp = dir / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()));
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return e;

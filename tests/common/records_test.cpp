@@ -2,6 +2,8 @@
 #include "common/files/records.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -114,6 +116,23 @@ TEST(AtomicWrite, RefusedValueWritesNothing) {
             "rileggere.");
   EXPECT_EQ(dir.read("OKEL"), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(AtomicWrite, ClearsWhatKilledWritesOfTheSameFileLeft) {
+  test::TempDir dir;
+  // The id of a process that has ended: a writer killed before its rename.
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone), alive = std::to_string(::getppid());
+  for (const std::string& f : {".OKEL.tmp" + dead, ".OKEL.tmp" + alive, ".TOT1.tmp" + dead, ".OKEL.tmpx"})
+    dir.write(f, "torn");
+  ASSERT_FALSE(writeFileAtomic(dir / "OKEL", "whole", "OKEL"));
+  EXPECT_EQ(dir.read("OKEL"), "whole");
+  EXPECT_FALSE(dir.exists(".OKEL.tmp" + dead));
+  EXPECT_TRUE(dir.exists(".OKEL.tmp" + alive));  // a write of another program going on
+  EXPECT_TRUE(dir.exists(".TOT1.tmp" + dead));   // another file's: cleared at its own next write
+  EXPECT_TRUE(dir.exists(".OKEL.tmpx"));
 }
 
 TEST(AtomicWrite, ReplacesWholeOrLeavesOld) {
