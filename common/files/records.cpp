@@ -32,6 +32,7 @@ std::string FileError::message() const {
       return f + " è danneggiato: il valore " + std::to_string(valueIndex) + " (\"" + token + "\") non è un numero.";
     case Kind::OutOfRange:
       return f + " è danneggiato: il valore " + std::to_string(valueIndex) + " (\"" + token + "\") è fuori campo.";
+    case Kind::TooLarge: return f + " è danneggiato: è troppo grande (oltre 1 MB).";
     case Kind::Unwritable: return f + " non si può scrivere.";
     case Kind::ValueNotWritable:
       return f + " non è stato scritto: il valore " + std::to_string(valueIndex) + " (riga " + std::to_string(line) +
@@ -217,7 +218,6 @@ fs::path findFileNoCase(const fs::path& dir, const std::string& name) {
 }
 
 Result<std::string> readWholeFile(const fs::path& path, const std::string& displayName) {
-  constexpr std::uintmax_t kMaxSize = 64u << 20;  // far beyond any file of the suite
   FileError e;
   e.file = displayName;
   std::error_code ec;
@@ -226,8 +226,13 @@ Result<std::string> readWholeFile(const fs::path& path, const std::string& displ
     e.kind = FileError::Kind::Missing;
     return e;
   }
-  if (!fs::is_regular_file(status) || fs::file_size(path, ec) > kMaxSize || ec) {
+  const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
+  if (!fs::is_regular_file(status) || ec) {
     e.kind = FileError::Kind::Unreadable;
+    return e;
+  }
+  if (size > kMaxFileSize) {
+    e.kind = FileError::Kind::TooLarge;
     return e;
   }
   std::ifstream in(path, std::ios::binary);

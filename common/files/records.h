@@ -3,6 +3,7 @@
 // the error value every reader returns.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ namespace okel {
 struct FileError {
   enum class Kind {
     Missing, Unreadable, EndedEarly, NotANumber, OutOfRange, Unwritable,
+    TooLarge,          // far larger than any file of the suite (OKEL is under 10 kB)
     ValueNotWritable,  // a value the writer refused: its text would not read back
   };
   std::string file;   // the name as the user knows it ("OKEL", "CODICI", ...)
@@ -102,7 +104,11 @@ class RecordWriter {
 // name first); dir/name when there is none.
 std::filesystem::path findFileNoCase(const std::filesystem::path& dir, const std::string& name);
 
-// Reads a whole file (at most a few megabytes: the suite's files are small).
+// The largest file the suite reads: no file it writes comes near (OKEL is under
+// 10 kB), and the menu reads its files before every key.
+inline constexpr std::uintmax_t kMaxFileSize = 1u << 20;
+
+// Reads a whole file; a larger one than kMaxFileSize is an error.
 Result<std::string> readWholeFile(const std::filesystem::path& path, const std::string& displayName);
 
 // Replaces path with content atomically: a temporary file in the same folder,

@@ -152,5 +152,12 @@ TEST(AtomicWrite, ReplacesWholeOrLeavesOld) {
   EXPECT_EQ(findFileNoCase(dir, "x").filename(), "X");
   EXPECT_EQ(readWholeFile(dir / "missing", "M").error().kind, FileError::Kind::Missing);
   EXPECT_EQ(readWholeFile(dir, "D").error().kind, FileError::Kind::Unreadable);
+  // A damaged file far beyond any the suite writes is refused before it is read.
+  std::filesystem::resize_file(file, kMaxFileSize);
+  EXPECT_TRUE(readWholeFile(file, "X"));
+  std::filesystem::resize_file(file, kMaxFileSize + 1);
+  const auto big = readWholeFile(file, "OKEL");
+  ASSERT_FALSE(big);
+  EXPECT_EQ(big.error().message(), "Il file \"OKEL\" è danneggiato: è troppo grande (oltre 1 MB).");
   std::filesystem::remove_all(dir);
 }
