@@ -62,6 +62,49 @@ TEST(MenuE2E, EscNeedsConfirmingDuringAJob) {
   EXPECT_FALSE(dir.exists("OKEL"));
 }
 
+TEST(MenuE2E, LostRecordOverAGearKeepsTheConfirmations) {
+  TempDir dir;
+  writePair(dir);
+  const std::string gear = dir.read("OKEL");
+  for (const char* record : {"", "1,2,garbled", nullptr}) {  // empty, damaged, missing
+    if (record) dir.write(kHandoffFileName, record);
+    else std::filesystem::remove(dir / kHandoffFileName);
+    auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "{Esc}", "--dump", "d.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string d = dir.read("d.txt");
+    EXPECT_TRUE(has(d, "PER  CONFERMARE  L'USCITA  RIPETETE   ESC")) << d;
+    EXPECT_TRUE(has(d, "label\tIl file \"AZ1925-2.22\" ")) << d;
+    EXPECT_EQ(dir.read("OKEL"), gear);
+
+    r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "IA", "--dump", "d.txt"});
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(has(dir.read("d.txt"), "label\tSe veramente volete trattare un ingranaggio diverso\n"));
+    EXPECT_EQ(dir.read("OKEL"), gear);
+  }
+  // Confirmed, the new gear goes ahead with a sound record.
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "II"});
+  EXPECT_EQ(r.out, "next: input\n");
+  EXPECT_FALSE(dir.exists("OKEL"));
+  EXPECT_EQ(readRecord(dir).state, 1);
+}
+
+TEST(MenuE2E, AFileInTroubleIsShownAtTheStart) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 0});
+  writePair(dir);
+  std::filesystem::resize_file(dir / "OKEL", 2u << 20);  // damaged: far beyond any real OKEL
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "", "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string d = dir.read("d.txt");
+  EXPECT_TRUE(has(d, "label\tIl file \"OKEL\" è danneggiato: è troppo grande (oltre 1 MB).\n")) << d;
+  EXPECT_FALSE(has(d, "E' indifferente usare il mouse"));
+  EXPECT_TRUE(has(d, "button\t&Calcolo e output\tdisabled\n"));
+
+  writePair(dir);
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "", "--dump", "d.txt"});
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\tE' indifferente usare il mouse o battere i tasti messi in evidenza nei comandi.\n"));
+}
+
 TEST(MenuE2E, StartWithoutGearOffersOnlyInputAndOpening) {
   TempDir dir;
   writeRecord(dir, {});
