@@ -173,8 +173,12 @@ void MenuScreen::refresh(int key) {
       message(o.error().message());
     }
   }
-  if (!facts_.gearLoaded || facts_.Z1 > 0) facts_.gear[1] = readGearFacts(".", 1);
-  facts_.gear[2] = readGearFacts(".", 2);
+  for (int g : {1, 2}) {
+    if (g == 1 && facts_.gearLoaded && facts_.Z1 == 0) continue;  // a single gear has no pinion
+    GearFactsRead r = readGearFacts(".", g);
+    facts_.gear[static_cast<std::size_t>(g)] = r.facts;
+    if (r.error && shownMessage_.empty()) message(r.error->message());
+  }
   view_ = menuView(facts_);
 
   form_.setButtonCaption(button_[kGrafico7], view_.caption7);

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "common/files/handoff.h"
 #include "common/gearmath.h"
+#include "common/numtext.h"
 
 namespace okel {
 
@@ -135,16 +137,26 @@ Result<OkelData> parseArchive(const std::string& content, const std::string& dis
     return e;
   }
   reveal(c, k, d);
+  // A damaged copy can reveal a value past the largest double: the copy's error,
+  // named in the order of revealing (the teeth feed the others).
+  const std::pair<double, int> revealed[] = {{d.Z2, 13}, {d.Z1, 9}, {d.Mn, 6}, {d.alfaN, 7}, {d.beta, 8}, {d.pair.Aw, 2}};
+  for (const auto& [value, index] : revealed) {
+    if (std::isfinite(value)) continue;
+    FileError e;
+    e.file = displayName;
+    e.kind = FileError::Kind::OutOfRange;
+    e.valueIndex = index;
+    e.token = shortestText(value);
+    return e;
+  }
   if (pairFlag == 3) d.Z1 = 0;
   d.Dm1 = d.block15[4];
 
-  // Optional groups of newer copies.
+  // Optional groups of newer copies. Older ones end after the tip line, whose
+  // first two values then are the tip kinds: 16-bit integers, checked as read.
   d.gear1.tipState = d.gear2.tipState = 1;
   if (!in.atEnd()) {
-    double first = 0, second = 0;
-    in.num(first), in.num(second), in.integer(d.gear1.tipState), in.integer(d.gear2.tipState);
-    d.gear1.tipKind = static_cast<int>(first);
-    d.gear2.tipKind = static_cast<int>(second);
+    in.integer(d.gear1.tipKind), in.integer(d.gear2.tipKind), in.integer(d.gear1.tipState), in.integer(d.gear2.tipState);
     if (!in.atEnd()) {
       for (auto& row : d.checkTable)
         for (auto& v : row) in.num(v);

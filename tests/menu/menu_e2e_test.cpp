@@ -176,6 +176,19 @@ TEST(MenuE2E, SingleGearRemindsOfTheEvenDigits) {
   EXPECT_EQ(readRecord(dir).state, 302);
 }
 
+TEST(MenuE2E, DamagedGrindingSettingIsReportedAndDisablesNothing) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 1});
+  writePair(dir, 0);
+  // The grinding kind (value 13) far beyond any integer of the file.
+  dir.write("GRA2", "2,\"t\",1,20,0.3,0.2,\"AZ9F3\",1,5\n3,0,1\n1e300,0.3,0.5,9,0,0,0,0\n");
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "", "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string d = dir.read("d.txt");
+  EXPECT_TRUE(has(d, "label\tIl file \"GRA2\" è danneggiato: il valore 13 (\"1E+300\") è fuori campo.\n")) << d;
+  EXPECT_TRUE(has(d, "button\t &6  coordinate ruota\tenabled\n"));
+}
+
 TEST(MenuE2E, MissingSelectionSourceChangesNothing) {
   TempDir dir;
   writeRecord(dir, {1, 1, 400, 1, 0, 1, 1});
