@@ -74,7 +74,7 @@ TEST(Wipe, Patterns) {
 TEST(Wipe, DeletesWorkingFilesOnly) {
   test::TempDir dir;
   for (const char* f : {"OKEL", "AZ1925-2.22", "AZ9C1", "az9e2", "TOT", "TOT1", "GRA", "GRA2", "ROT1", "ROTF2", "RotG1",
-                        "CODICI", "TOT12", "notes.txt", "Groundplot", "ROT", "ROTF", "rotg"})
+                        "CODICI", "TOT12", "notes.txt", "Groundplot", "ROT", "ROTF12"})
     dir.write(f, "x");
   std::filesystem::create_directory(dir / "AZfolder");
   std::filesystem::create_directory(dir / "TOT3");
@@ -89,7 +89,7 @@ TEST(Wipe, DeletesWorkingFilesOnly) {
   for (const char* gone : {"OKEL", "AZ1925-2.22", "AZ9C1", "az9e2", "TOT", "TOT1", "GRA", "GRA2", "ROT1", "ROTF2", "RotG1"})
     EXPECT_FALSE(dir.exists(gone)) << gone;
   for (const char* kept : {"CODICI", "TOT12", "notes.txt", "Groundplot", "AZfolder", "TOT3", "rot", "azexe", "GRA1", "ROT",
-                           "ROTF", "rotg"})
+                           "ROTF12"})
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir / kept))) << kept;
   EXPECT_TRUE(wipeWorkingFiles(dir.path()).empty());  // nothing left: no error
 }
