@@ -12,6 +12,10 @@ namespace okel::menu {
 using frame::kKeyEnter;
 using frame::kKeyEsc;
 
+namespace {
+const char* const kWrongPath = "  Per il file da registrare: percorso errato! CORREGGERE  ";
+}  // namespace
+
 int secondsOfDay() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -38,6 +42,7 @@ void SaveDialog::begin() {
     return;
   }
   sigla_ = gear->pair.sigla, path_ = gear->pair.archivePath, memo_ = gear->pair.memo;
+  replaceConfirmed_.clear();
   frame::Form& f = program_.form();
   for (int i = 0; i < f.buttonCount(); ++i) f.setButtonVisible(i, false);
   frame::Page& page = program_.canvas().screenPage();
@@ -55,6 +60,7 @@ void SaveDialog::onBoxClick(int box) {
   if (!active()) return;
   for (int i = 0; i < 3; ++i)
     if (box == c_.box[i]) program_.form().setBoxText(box, "");
+  replaceConfirmed_.clear();
 }
 
 bool SaveDialog::onBoxKey(int box, int code) {
@@ -95,6 +101,24 @@ bool SaveDialog::onBoxKey(int box, int code) {
         message_(text.empty() ? "  Percorso e NOME del file: manca il nome." : check.message);
         return true;
       }
+      switch (archiveTarget(archiveFilePath(text))) {
+        case ArchiveTarget::NotWritable:
+          f.setLabelText(c_.label[1], kWrongPath);
+          return true;
+        case ArchiveTarget::Existing:
+          // Another copy, perhaps of another gear: replaced only on a second Enter.
+          if (replaceConfirmed_ != text) {
+            replaceConfirmed_ = text;
+            program_.beep();
+            f.setLabelText(c_.label[1], "  Il file esiste già: per sostituirlo battere di nuovo Invio, "
+                                        "altrimenti correggere il nome.");
+            return true;
+          }
+          break;
+        case ArchiveTarget::New:
+          break;
+      }
+      replaceConfirmed_.clear();
       path_ = text;
       step_ = Step::Memo;
       showPrompt(2,
@@ -139,7 +163,7 @@ void SaveDialog::write() {
       return;
     }
     frame::Form& f = program_.form();
-    f.setLabelText(c_.label[1], "  Per il file da registrare: percorso errato! CORREGGERE  ");
+    f.setLabelText(c_.label[1], kWrongPath);
     step_ = Step::Path;
     f.focusBox(c_.box[1]);
     return;

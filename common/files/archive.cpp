@@ -1,6 +1,8 @@
 // Archive copies: layout, concealment, name checks.
 #include "common/files/archive.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -116,7 +118,25 @@ RecordWriter archiveRecords(const OkelData& data) {
 
 std::string formatArchive(const OkelData& data) { return archiveRecords(data).str(); }
 
+ArchiveTarget archiveTarget(const fs::path& path) {
+  std::error_code ec;
+  const auto st = fs::status(path, ec);
+  if (ec || !fs::exists(st)) return ArchiveTarget::New;
+  // A file without any write permission is kept as read-only even where the
+  // user could override it.
+  constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if (!fs::is_regular_file(st) || (st.permissions() & anyWrite) == fs::perms::none || ::access(path.c_str(), W_OK) != 0)
+    return ArchiveTarget::NotWritable;
+  return ArchiveTarget::Existing;
+}
+
 std::optional<FileError> writeArchive(const fs::path& path, const OkelData& data, const std::string& typedPath) {
+  if (archiveTarget(path) == ArchiveTarget::NotWritable) {
+    FileError e;
+    e.file = typedPath;
+    e.kind = FileError::Kind::Unwritable;
+    return e;
+  }
   return writeFileAtomic(path, archiveRecords(data), typedPath);
 }
 

@@ -125,7 +125,7 @@ TEST(AtomicWrite, ClearsWhatKilledWritesOfTheSameFileLeft) {
   if (gone == 0) ::_exit(0);
   ::waitpid(gone, nullptr, 0);
   const std::string dead = std::to_string(gone), alive = std::to_string(::getppid());
-  for (const std::string& f : {".OKEL.tmp" + dead, ".OKEL.tmp" + alive, ".TOT1.tmp" + dead, ".OKEL.tmpx"})
+  for (const std::string& f : {".OKEL.tmp" + dead, ".OKEL.tmp" + alive, ".TOT1.tmp" + dead, std::string(".OKEL.tmpx")})
     dir.write(f, "torn");
   ASSERT_FALSE(writeFileAtomic(dir / "OKEL", "whole", "OKEL"));
   EXPECT_EQ(dir.read("OKEL"), "whole");

@@ -1,6 +1,7 @@
 // The real menu and launcher driven headless: exits, confirmations, hand-overs.
 #include <gtest/gtest.h>
 
+#include "common/files/archive.h"
 #include "common/files/handoff.h"
 #include "common/files/okel.h"
 #include "support/run_program.h"
@@ -66,7 +67,7 @@ TEST(MenuE2E, LostRecordOverAGearKeepsTheConfirmations) {
   TempDir dir;
   writePair(dir);
   const std::string gear = dir.read("OKEL");
-  for (const char* record : {"", "1,2,garbled", nullptr}) {  // empty, damaged, missing
+  for (const char* record : std::initializer_list<const char*>{"", "1,2,garbled", nullptr}) {  // empty, damaged, missing
     if (record) dir.write(kHandoffFileName, record);
     else std::filesystem::remove(dir / kHandoffFileName);
     auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "{Esc}", "--dump", "d.txt"});
@@ -248,6 +249,41 @@ TEST(MenuE2E, SavingAnArchiveCopy) {
   const std::string before = dir.read("OKEL");
   r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}{click:archivio2}nodir/x{Enter}{Enter}", "--dump", "d.txt"});
   EXPECT_TRUE(has(dir.read("d.txt"), "label\t  Per il file da registrare: percorso errato! CORREGGERE  \n"));
+  EXPECT_EQ(dir.read("OKEL"), before);
+}
+
+TEST(MenuE2E, SavingOverAnExistingFileAsksFirst) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 0});
+  writePair(dir);
+  dir.write("altra.dat", "another gear's copy");
+  const std::string gear = dir.read("OKEL");
+
+  // One Enter on the name of an existing file: the question, nothing written.
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}altra.dat{Enter}{Enter}", "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\t  Il file esiste già: per sostituirlo battere di nuovo Invio, altrimenti "
+                                     "correggere il nome.\n"));
+  EXPECT_EQ(dir.read("altra.dat"), "another gear's copy");
+  EXPECT_EQ(dir.read("OKEL"), gear);
+
+  // Another name after the question asks again for that name; a new name goes straight on.
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}altra.dat{Enter}{click:archivio2}nuova.dat{Enter}{Enter}"});
+  EXPECT_TRUE(dir.exists("nuova.dat"));
+  EXPECT_EQ(dir.read("altra.dat"), "another gear's copy");
+
+  // The same key again replaces it.
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}{click:archivio2}altra.dat{Enter}{Enter}{Enter}"});
+  EXPECT_TRUE(parseArchive(dir.read("altra.dat"), "altra.dat"));
+
+  // A read-only file is not replaced: the wrong-path label, and the file as it was.
+  dir.write("sola.dat", "read only");
+  std::filesystem::permissions(dir / "sola.dat", std::filesystem::perms::owner_read);
+  const std::string before = dir.read("OKEL");
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}{click:archivio2}sola.dat{Enter}{Enter}{Enter}",
+                                      "--dump", "d.txt"});
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\t  Per il file da registrare: percorso errato! CORREGGERE  \n"));
+  EXPECT_EQ(dir.read("sola.dat"), "read only");
   EXPECT_EQ(dir.read("OKEL"), before);
 }
 
