@@ -24,7 +24,13 @@ struct FileError {
   int line = 0;        // its line, where the writer knows it
   std::string token;   // the offending text
   std::string message() const;
+  // The file is not there, or cannot be opened: nothing in it was read.
+  bool missingOrUnreadable() const { return kind == Kind::Missing || kind == Kind::Unreadable; }
 };
+
+// The first line of a program that cannot start because a file it needs is
+// missing or cannot be read (the second line is the error's message).
+inline constexpr const char* kMissingFileTitle = "File di lavoro mancante o illeggibile:";
 
 // A value read from a file, or the reason it could not be.
 template <class T>
