@@ -111,6 +111,8 @@ void InputProgram::handOver() {
   if (job_.changed) {
     if (!newJob()) ++record_.modCount;
     record_.calcDone = 0;
+    // The machining details were worked out for the gear as it was.
+    record_.mach1 = record_.mach2 = 0;
   }
   record_.state = state::kCalculate;
   if (auto err = writeHandoff(record_)) {

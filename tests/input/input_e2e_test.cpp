@@ -159,7 +159,9 @@ TEST(InputE2E, GearInMemoryHandedToOutput) {
   EXPECT_TRUE(has(r.dump, "\tSono presenti dati Vod. In caso di modifiche geometriche saranno cancellati.\n"));
   EXPECT_FALSE(has(r.dump, "Da fare o ripetere:"));
 
-  // Unchanged: OKEL rewritten with its load-capacity data, the counters kept.
+  // Unchanged: OKEL rewritten with its load-capacity data, the counters and the
+  // machining details kept.
+  ASSERT_FALSE(writeHandoff(HandoffRecord{3, 3, state::kChanges, 0, 0, 1, -1}, dir.path()));
   r = input(dir, "C");
   EXPECT_TRUE(has(r.out, "next: output"));
   auto okel = readOkel(dir / "OKEL");
@@ -170,16 +172,23 @@ TEST(InputE2E, GearInMemoryHandedToOutput) {
   ASSERT_TRUE(h);
   EXPECT_EQ(h->record.state, 120);
   EXPECT_EQ(h->record.modCount, 3);
+  EXPECT_EQ(h->record.mach1, 1);
+  EXPECT_EQ(h->record.mach2, -1);
 
-  // Bu changed: modCount + 1, the load-capacity blocks cleared.
-  writeRecord(dir, state::kChanges, 3);
+  // Bu changed: modCount + 1, the load-capacity blocks cleared, the machining
+  // details of the gear as it was void.
+  ASSERT_FALSE(writeHandoff(HandoffRecord{3, 3, state::kChanges, 0, 0, 1, -1}, dir.path()));
   r = input(dir, "D{click:box21}40{Enter}{Enter}{Enter}C");
   EXPECT_TRUE(has(r.out, "next: output")) << r.dump;
   okel = readOkel(dir / "OKEL");
   ASSERT_TRUE(okel);
   EXPECT_EQ(okel->Bu, 40);
   EXPECT_EQ(okel->block99[89][1], 0);
-  EXPECT_EQ(readHandoff(dir.path())->record.modCount, 4);
+  h = readHandoff(dir.path());
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->record.modCount, 4);
+  EXPECT_EQ(h->record.mach1, 0);
+  EXPECT_EQ(h->record.mach2, 0);
 
   // A change of teeth voids the later steps: no hand-over until they are done again
   // (the wheel proposed from the ratio kept, 2 x 21).
