@@ -155,7 +155,9 @@ bool InputProgram::onBoxKey(int box, int code) {
 void InputProgram::onBoxClick(int box) {
   pendingKey_ = 0;
   const int cell = window_.cellOfBox(box);
-  if (cell >= 0 && current_ && form().boxEnabled(box)) current_->onBoxClick(cell);
+  if (cell < 0 || !current_) return;
+  if (form().boxEnabled(box)) current_->onBoxClick(cell);
+  else current_->onDisabledBoxClick(cell);
 }
 
 void InputProgram::backToMain() {

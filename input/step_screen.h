@@ -18,6 +18,8 @@ class StepScreen {
   }
   // A click on the box of a grid cell (or the prompt line).
   virtual void onBoxClick(int cell) { (void)cell; }
+  // A click on a box that is disabled (a command not yet available).
+  virtual void onDisabledBoxClick(int cell) { (void)cell; }
 };
 
 }  // namespace okel::input

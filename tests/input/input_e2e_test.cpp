@@ -111,6 +111,14 @@ TEST(InputE2E, RefusalsAndFailuresOnTheGeneralData) {
       {"D{Enter}{Enter}40{Enter}", "box\tbox31\t\n"},
       // «Controllo» while A' is missing says so instead of dividing by zero
       {"D{Enter}20{Enter}40{Enter}4{Enter}{Enter}{Enter}{click:box34}", "label\t      Manca  A' :  introdurlo prima del Controllo.\n"},
+      // ... and so it does for the teeth and the module, while it still waits for them
+      {"D{click:box34}", "label\t      Manca  Z1 :  introdurlo prima del Controllo.\n"},
+      {"D{Enter}20{Enter}{Enter}", "label\t      Manca  Z2 :  introdurlo prima del Controllo.\n"},
+      {"D{Enter}20{Enter}{click:box34}", "label\t      Manca  Z2 :  introdurlo prima del Controllo.\n"},
+      {"D{Enter}20{Enter}40{Enter}{Enter}", "label\t      Manca  Mn :  introdurlo prima del Controllo.\n"},
+      {"D{Enter}20{Enter}40{Enter}{click:box34}", "label\t      Manca  Mn :  introdurlo prima del Controllo.\n"},
+      {"D{click:box34}7", "box\tbox31\t7\n"},  // the missing datum's box has the focus
+      {"D{Enter}20{Enter}40{Enter}{click:box34}3", "box\tbox33\t3\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
