@@ -265,7 +265,8 @@ void GeneralDataScreen::enter(int cell) {
       if (v < 0 || !whole(v)) return refuse(kZ1, "      ERRATO   Z1:  numero intero >= 0 !");
       accept(d.Z1, v);
       setBox(kZ1, v > 0 ? num(v) : "");
-      if (job.U > 0 && v > 0 && std::isfinite(job.U * v)) {
+      // The wheel proposed from the ratio, when it could be taken as typed.
+      if (job.U > 0 && v > 0 && typedInRange(fq5(job.U * v), Typed::Teeth)) {
         d.Z2 = 0;
         setBox(kZ2, "Z2 teorico =" + num(fq5(job.U * v)));
         proposal_[kZ2] = true;
@@ -393,6 +394,11 @@ void GeneralDataScreen::sayMissing(Missing m) {
   setBox(cellOf(m), "");
   app_.window().promptMessage("      Manca  " + name + " :  introdurlo prima del Controllo.");
   focus(cellOf(m));
+}
+
+Typed GeneralDataScreen::typedKind(int cell) const {
+  if (cell == kZ1 || cell == kZ2) return Typed::Teeth;
+  return cell == kControllo ? Typed::Text : Typed::Number;
 }
 
 void GeneralDataScreen::onDisabledBoxClick(int cell) {

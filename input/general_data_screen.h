@@ -20,6 +20,7 @@ class GeneralDataScreen : public StepScreen {
   bool onBoxKey(int cell, int code) override;
   void onBoxClick(int cell) override;
   void onDisabledBoxClick(int cell) override;
+  Typed typedKind(int cell) const override;
 
   // The grid cells of the screen.
   enum Cell { kHar, kAlfaN, kBeta, kBetaDms, kBu, kAw, kXsum, kU, kZ1, kZ2, kMn, kControllo };

@@ -3,9 +3,11 @@
 
 #include "common/files/codici.h"
 #include "common/frame/keys.h"
+#include "common/gearmath.h"
 #include "input/general_data_screen.h"
 #include "input/main_screen.h"
 #include "input/root_screen.h"
+#include "input/screen_text.h"
 #include "input/profile_shift_screen.h"
 #include "input/tip_screen.h"
 
@@ -149,7 +151,25 @@ void InputProgram::onKey(int key) {
 bool InputProgram::onBoxKey(int box, int code) {
   pendingKey_ = 0;
   const int cell = window_.cellOfBox(box);
-  return cell >= 0 && current_ ? current_->onBoxKey(cell, code) : false;
+  if (cell < 0 || !current_) return false;
+  if (code == frame::kKeyEnter && refusedOutOfRange(cell)) return true;
+  return current_->onBoxKey(cell, code);
+}
+
+bool InputProgram::refusedOutOfRange(int cell) {
+  const Typed kind = current_->typedKind(cell);
+  const int box = window_.cellBox(cell);
+  std::string text = form().boxText(box);
+  if (kind == Typed::Text || blank(text) || typedInRange(fp(text), kind)) return false;
+  form().setBoxText(box, "");
+  if (cell == kPromptCell) {
+    // The prompt line asks its own question: the refusal takes the place of it.
+    form().setLabelText(window_.cellLabel(kPromptCell), typedOutOfRangeMessage(kind));
+  } else {
+    window_.promptMessage(typedOutOfRangeMessage(kind));
+  }
+  form().focusBox(box);
+  return true;
 }
 
 void InputProgram::onBoxClick(int box) {

@@ -119,6 +119,16 @@ TEST(InputE2E, RefusalsAndFailuresOnTheGeneralData) {
       {"D{Enter}20{Enter}40{Enter}{click:box34}", "label\t      Manca  Mn :  introdurlo prima del Controllo.\n"},
       {"D{click:box34}7", "box\tbox31\t7\n"},  // the missing datum's box has the focus
       {"D{Enter}20{Enter}40{Enter}{click:box34}3", "box\tbox33\t3\n"},
+      // absurd values are refused where typed: lengths from 10^6 mm, more than 10 000 teeth
+      {"D{Enter}20{Enter}40{Enter}4{Enter}15{Enter}30{Enter}1e308{Enter}", "label\t      ERRATO   valore fuori campo !\n"},
+      {"D{Enter}20{Enter}40{Enter}4{Enter}15{Enter}30{Enter}1e308{Enter}", "box\tbox22\t\n"},
+      {"D{Enter}20{Enter}40{Enter}4{Enter}15{Enter}123456789012{Enter}", "label\t      ERRATO   valore fuori campo !\n"},
+      {"D{Enter}20{Enter}40{Enter}1000000{Enter}", "label\t      ERRATO   valore fuori campo !\n"},
+      {"D{Enter}1e9{Enter}", "label\t      ERRATO   numero di denti oltre 10000 !\n"},
+      {"D{Enter}20{Enter}10001{Enter}", "label\t      ERRATO   numero di denti oltre 10000 !\n"},
+      {"D{Enter}20{Enter}10000{Enter}", "box\tbox32\t 10000\n"},
+      {"D{Enter}20{Enter}40{Enter}999999,9{Enter}", "box\tbox33\t 999999,9\n"},
+      {"D1e5{Enter}20{Enter}", "box\tbox32\t\n"},  // no wheel of 2 000 000 teeth proposed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
