@@ -91,6 +91,9 @@ class RecordWriter {
   void integer(int v);
   void text(const std::string& v);
   void endLine();
+  // The text as written so far, refused values included: for tests and for
+  // formats embedded in others. A file is written by passing the writer itself
+  // to writeFileAtomic, never its str(), so that the check applies.
   const std::string& str() const { return out_; }
   // The first refused value, its place counted as the reader counts it (the
   // file's name is filled in by writeFileAtomic).
@@ -119,6 +122,9 @@ Result<std::string> readWholeFile(const std::filesystem::path& path, const std::
 
 // Replaces path with content atomically: a temporary file in the same folder,
 // flushed to disk, then renamed over the old one. On failure the old file stays.
+// For text as it was read (a copy of a file); records go through the overload
+// below. Temporary files of earlier writes of path whose program was killed are
+// removed first.
 std::optional<FileError> writeFileAtomic(const std::filesystem::path& path, const std::string& content,
                                          const std::string& displayName);
 // The same for the records of a writer; a refused value writes nothing and
