@@ -24,8 +24,10 @@ struct FileError {
   int line = 0;        // its line, where the writer knows it
   std::string token;   // the offending text
   std::string message() const;
-  // The file is not there, or cannot be opened: nothing in it was read.
-  bool missingOrUnreadable() const { return kind == Kind::Missing || kind == Kind::Unreadable; }
+  // The file is not there, cannot be opened or is far too large: nothing in it was read.
+  bool missingOrUnreadable() const {
+    return kind == Kind::Missing || kind == Kind::Unreadable || kind == Kind::TooLarge;
+  }
 };
 
 // The first line of a program that cannot start because a file it needs is
