@@ -83,10 +83,9 @@ bool SaveDialog::onBoxKey(int box, int code) {
       }
       sigla_ = text;
       step_ = Step::Path;
-      showPrompt(1,
-                 path_.empty() ? "  Percorso e NOME del file (esempi:  a:nome  oppure  \\dir\\subd\\nome  -  Invio)"
-                               : "  Percorso e NOME del file (esempi: a:nome , \\dir\\subd\\nome - Invio - Click cancella)",
-                 path_);
+      pathLabel_ = path_.empty() ? "  Percorso e NOME del file (esempi:  a:nome  oppure  \\dir\\subd\\nome  -  Invio)"
+                                 : "  Percorso e NOME del file (esempi: a:nome , \\dir\\subd\\nome - Invio - Click cancella)";
+      showPrompt(1, pathLabel_, path_);
       return true;
     case Step::Path: {
       if (box != c_.box[1]) return false;
@@ -119,6 +118,7 @@ bool SaveDialog::onBoxKey(int box, int code) {
           break;
       }
       replaceConfirmed_.clear();
+      f.setLabelText(c_.label[1], pathLabel_);  // no question or refusal left over
       path_ = text;
       step_ = Step::Memo;
       showPrompt(2,

@@ -260,14 +260,18 @@ TEST(MenuE2E, SavingOverAnExistingFileAsksFirst) {
   const std::string gear = dir.read("OKEL");
 
   // One Enter on the name of an existing file: the question, nothing written.
-  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}altra.dat{Enter}{Enter}", "--dump", "d.txt"});
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}altra.dat{Enter}", "--dump", "d.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(has(dir.read("d.txt"), "label\t  Il file esiste già: per sostituirlo battere di nuovo Invio, altrimenti "
                                      "correggere il nome.\n"));
   EXPECT_EQ(dir.read("altra.dat"), "another gear's copy");
   EXPECT_EQ(dir.read("OKEL"), gear);
 
-  // Another name after the question asks again for that name; a new name goes straight on.
+  // Another name after the question: a new name goes straight on to the memo.
+  r = runProgram(dir.path(), "menu",
+                 {"--no-chain", "--keys", "S{Enter}altra.dat{Enter}{click:archivio2}nuova.dat{Enter}", "--dump", "d.txt"});
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\t  Promemoria (Invio a vuoto per non darne)\n"));
+  EXPECT_FALSE(has(dir.read("d.txt"), "Il file esiste già"));
   r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}altra.dat{Enter}{click:archivio2}nuova.dat{Enter}{Enter}"});
   EXPECT_TRUE(dir.exists("nuova.dat"));
   EXPECT_EQ(dir.read("altra.dat"), "another gear's copy");
