@@ -36,6 +36,7 @@ double correctedPhase(const Generator& gen, double phiEnd, const GenPoint& P, bo
 CutProfile computeCutProfile(const Az9cRecord& c) {
   CutProfile out;
   Generator gen = makeGenerator(c);
+  if (gen.z == 0 || !(gen.rb > 0)) return out;
   out.rDpf0Mn = c.rDpf0Mn;
   out.rfMn = c.rfMn;
   out.tau0 = c.tau0;
@@ -80,6 +81,15 @@ CutProfile computeCutProfile(const Az9cRecord& c) {
   setTipCorner(out.points, gen, c.raMn, c.tipArcMn);
   out.ok = true;
   return out;
+}
+
+Az9eFile makeAz9e(const CutProfile& p) {
+  Az9eFile f;
+  for (int i = 0; i < kSampledPoints; ++i) f.points[i] = toPolar(p.points[i]);
+  f.rDpf0Mn = p.rDpf0Mn, f.phiEnd = p.phiEnd, f.tau0 = p.tau0, f.rfMn = p.rfMn, f.r1Mn = p.r1Mn;
+  f.one = 1;
+  f.failure = p.seekFailed ? 1 : 0;
+  return f;
 }
 
 }  // namespace okel

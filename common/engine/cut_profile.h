@@ -6,6 +6,7 @@
 
 #include "common/engine/sample.h"
 #include "common/files/az9c.h"
+#include "common/files/az9e.h"
 
 namespace okel {
 
@@ -27,6 +28,11 @@ struct CutProfile {
 // helical) or the record's (spur), a helical gear's cutter phase is corrected
 // so that the cutter passes through the involute at Dpf0, and the root radius
 // is that of the point at phi = 90.
+// A record without teeth or base circle gives no profile.
 CutProfile computeCutProfile(const Az9cRecord& record);
+
+// The cut-profile file of a computed profile: points 0 to 98 in polar form and
+// the closing line (rDpf0, phiEnd, tau0, rf, r1, 1, the failure flag).
+Az9eFile makeAz9e(const CutProfile& profile);
 
 }  // namespace okel

@@ -34,4 +34,25 @@ using ProfilePolar = std::array<Polar, kProfileSize>;
 inline Polar toPolar(XY p) { return {std::sqrt(p.x * p.x + p.y * p.y), std::atan2(p.y, p.x)}; }
 inline XY toXY(Polar p) { return {p.r * std::cos(p.theta), p.r * std::sin(p.theta)}; }
 
+// A whole profile from one form to the other.
+inline ProfilePolar toPolar(const ProfileXY& p) {
+  ProfilePolar out;
+  for (int i = 0; i < kProfileSize; ++i) out[i] = toPolar(p[i]);
+  return out;
+}
+inline ProfileXY toXY(const ProfilePolar& p) {
+  ProfileXY out;
+  for (int i = 0; i < kProfileSize; ++i) out[i] = toXY(p[i]);
+  return out;
+}
+
+// A profile read back from its file (points 0 to 98) with its tip corner.
+template <class FilePoints>
+ProfilePolar profileOfFile(const FilePoints& points, Polar tipCorner) {
+  ProfilePolar out;
+  for (int i = 0; i < kSampledPoints; ++i) out[i] = points[i];
+  out[kSampledPoints] = tipCorner;
+  return out;
+}
+
 }  // namespace okel

@@ -70,4 +70,16 @@ std::pair<double, double> rotgRollAngles(const OkelData& data, int g) {
   return {angle(g, 1, -eps), angle(mate, -1, eps)};
 }
 
+void setRotGHeader(RotGFile& f, const OkelData& data, int g, const Az9cRecord& record, const std::string& title) {
+  const WorkingSet ws = gearWorkingSet(data, g);
+  f.title = title;
+  f.Aw = data.pair.Aw, f.Mn = data.Mn, f.dw1 = data.pair.dw1, f.dw2 = data.pair.dw2;
+  f.alfaN = data.alfaN, f.alfaT = ws.alfaT, f.alfaTw = data.pair.alfaTw;
+  f.beta = data.beta, f.betaB = data.betaB;
+  f.db = ws.db, f.d = ws.d, f.s = ws.s, f.z = ws.z, f.x = ws.x, f.Da = data.gear(g).Da;
+  f.xf = record.xf, f.psi = record.psiF;
+  const auto [start, end] = rotgRollAngles(data, g);
+  f.rollStart = start, f.rollEnd = end;
+}
+
 }  // namespace okel

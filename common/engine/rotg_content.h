@@ -3,10 +3,12 @@
 // land, the filler lines, and the roll angles of the start and end of contact.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "common/engine/cross.h"
+#include "common/files/az9c.h"
 #include "common/files/okel.h"
 #include "common/files/rotg.h"
 
@@ -34,5 +36,10 @@ void fillRotGPoints(RotGFile& file, const std::vector<Polar>& profile, double ra
 // and t = -1, both at the contact-ratio part of the mate (epsA2 for gear 1,
 // epsA1 for gear 2), negative for the gear and positive for the mate.
 std::pair<double, double> rotgRollAngles(const OkelData& data, int g);
+
+// The first line of the rotation file of gear g of a pair: job title, the pair
+// and gear data of OKEL, the shift at the end of machining and the finished
+// flank of its cutting record, and the roll angles.
+void setRotGHeader(RotGFile& file, const OkelData& data, int g, const Az9cRecord& record, const std::string& title);
 
 }  // namespace okel

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "common/gearmath.h"
+
 namespace okel {
 
 namespace {
@@ -76,13 +78,13 @@ SampledProfile sSampleProfile(const Generator& gen, double phiEnd, double rStart
   return out;
 }
 
+Polar tipCorner(double z, double raMn, double landMn, Polar point98) {
+  if (landMn > 0 && raMn > 0) return {raMn, kPi / z - landMn / raMn / 2};
+  return point98;
+}
+
 void setTipCorner(ProfileXY& profile, const Generator& gen, double raMn, double landMn) {
-  if (landMn > 0 && raMn > 0) {
-    const double theta = gen.halfPitch - landMn / raMn / 2;
-    profile[99] = {raMn * std::cos(theta), raMn * std::sin(theta)};
-  } else {
-    profile[99] = profile[98];
-  }
+  profile[99] = landMn > 0 && raMn > 0 ? toXY(tipCorner(gen.z, raMn, landMn, {})) : profile[98];
 }
 
 }  // namespace okel

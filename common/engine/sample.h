@@ -34,7 +34,10 @@ SampledProfile sSampleProfile(const Generator& gen, double phiEnd, double rStart
                               double psi);
 
 // Entry 99: the tip corner (radius ra, half the tip land angle from the tooth
-// axis) when the tip land is given (landMn > 0), else a copy of entry 98.
+// axis, so pi/z - landMn / raMn / 2 in space reference) when the tip land is
+// given (landMn > 0), else a copy of entry 98.
 void setTipCorner(ProfileXY& profile, const Generator& gen, double raMn, double landMn);
+// The same for a profile in polar form (as read back from its file).
+Polar tipCorner(double z, double raMn, double landMn, Polar point98);
 
 }  // namespace okel

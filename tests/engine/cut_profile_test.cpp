@@ -7,6 +7,7 @@
 
 #include "common/engine/cut_profile.h"
 #include "cut_fixtures.h"
+#include "support/tempdir.h"
 
 using namespace okel;
 using namespace okel::test;
@@ -75,6 +76,38 @@ TEST(CutProfile, ArcFilletKeepsTheRecordsEndAndLimit) {
   const double last = (25 + 65 / 50.0) / kDeg;
   EXPECT_NEAR(cp.points[49].x, 13.6 + 0.4 * (1 - std::sin(last)), 1e-12);
   EXPECT_NEAR(cp.points[49].y, 0.4 * std::cos(last), 1e-12);
+}
+
+// The file of a computed profile holds its points in polar form and the
+// closing line; read back, the points are those of the computation.
+TEST(CutProfile, WrittenAndReadBackAsTheCutProfileFile) {
+  const Az9cRecord rec = rackRecord({8, 0, 20, 0, 1.25, 0.25});
+  const CutProfile cp = computeCutProfile(rec);
+  ASSERT_TRUE(cp.ok);
+  okel::test::TempDir dir;
+  ASSERT_FALSE(writeAz9e(dir.path(), 1, makeAz9e(cp)));
+  auto back = readAz9e(dir.path(), 1);
+  ASSERT_TRUE(back);
+  EXPECT_NEAR(back->rDpf0Mn, cp.rDpf0Mn, 1e-13);
+  EXPECT_NEAR(back->phiEnd, cp.phiEnd, 1e-12);
+  EXPECT_NEAR(back->rfMn, rec.rfMn, 1e-13);
+  EXPECT_NEAR(back->r1Mn, cp.r1Mn, 1e-13);
+  EXPECT_EQ(back->one, 1);
+  EXPECT_EQ(back->failure, 0);
+  const ProfileXY xy = toXY(profileOfFile(back->points, tipCorner(8, rec.raMn, 0, back->points[98])));
+  for (int i = 0; i < kProfileSize; ++i) {
+    EXPECT_NEAR(xy[i].x, cp.points[i].x, 1e-12) << i;
+    EXPECT_NEAR(xy[i].y, cp.points[i].y, 1e-12) << i;
+  }
+}
+
+TEST(CutProfile, NoTeethOrBaseCircleGivesNoProfile) {
+  Az9cRecord rec = rackRecord({20, 0, 20, 0});
+  rec.z = 0;
+  EXPECT_FALSE(computeCutProfile(rec).ok);
+  rec = rackRecord({20, 0, 20, 0});
+  rec.rbMn = 0;
+  EXPECT_FALSE(computeCutProfile(rec).ok);
 }
 
 }  // namespace

@@ -71,6 +71,16 @@ TEST(RotGPoints, SearchOfTheCutPointsStartsAtTheFirstPointForSmallCrossingIndice
   }
 }
 
+TEST(RotGPoints, AtMost176LinesKeepingTheTipLand) {
+  std::vector<Polar> many(200, Polar{10, 0.1});
+  RotGFile f;
+  fillRotGPoints(f, many, 11, 0);
+  EXPECT_EQ(f.lastIndex, 175);
+  EXPECT_EQ(f.points[170].r, 10);
+  EXPECT_EQ(f.points[171].r, 11);
+  EXPECT_EQ(f.points[175].r, 11);
+}
+
 TEST(RotGPoints, WithoutCrossingOnlyTheFinishingPoints) {
   const ProfilePolar cut = rising(9, 0.1), fin = rising(9.05, 0.1);
   const std::vector<Polar> pts = rotgProfilePoints(cut, &fin, {}, kZ);
@@ -109,6 +119,25 @@ TEST(RotGRollAngles, ExternalAndInternalPairs) {
   auto [a, b] = rotgRollAngles(in, 2);
   EXPECT_NEAR(a, 6.701356790110853, 1e-9);
   EXPECT_NEAR(b, 13.28836656510825, 1e-9);
+
+  // The first line of the file carries them after the gear's data.
+  in.pair.Aw = 69, in.pair.dw1 = 64.1, in.pair.dw2 = 204.6, in.betaB = 11.2, in.gear2.Da = 200.1;
+  Az9cRecord rec;
+  rec.xf = 0.12, rec.psiF = 0.031;
+  RotGFile f;
+  setRotGHeader(f, in, 2, rec, "Elaborazione n. AA 3");
+  EXPECT_EQ(f.title, "Elaborazione n. AA 3");
+  EXPECT_EQ(f.Aw, 69);
+  EXPECT_EQ(f.dw2, 204.6);
+  EXPECT_EQ(f.s, -1);
+  EXPECT_EQ(f.z, 67);
+  EXPECT_EQ(f.x, 0.15);
+  EXPECT_EQ(f.Da, 200.1);
+  EXPECT_NEAR(f.d, 3 * 67 / std::cos(12 / 57.2957795130823), 1e-12);
+  EXPECT_EQ(f.xf, 0.12);
+  EXPECT_EQ(f.psi, 0.031);
+  EXPECT_EQ(f.rollStart, a);
+  EXPECT_EQ(f.rollEnd, b);
 }
 
 }  // namespace
