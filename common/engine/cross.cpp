@@ -26,7 +26,7 @@ Crossing sCrossProfiles(const ProfileXY& fin, const ProfileXY& cut) {
     const XY f0 = fin[m - 1];
     const double t1 = sPolRad(b.x - a.x, b.y - a.y).angle;    // cut segment
     const double t2 = sPolRad(f.x - f0.x, f.y - f0.y).angle;  // finishing segment
-    const PolRad d = sPolRad(f0.x - a.x, f0.y - a.y);          // cut j-1 to finishing m-1
+    const PolRad d = sPolRad(f0.x - a.x, f0.y - a.y);         // cut j-1 to finishing m-1
     const double sin12 = std::sin(t1 - t2);
     XY p = a;
     if (std::fabs(sin12) > 1e-12) {

@@ -9,8 +9,8 @@ namespace okel {
 struct Crossing {
   bool found = false;
   double rInt = 0, thetaInt = 0;  // polar form of the crossing point
-  int j = 0;  // cut index of the segment end (j - 1 to j); 0 when none
-  int m = 0;  // finishing index of the segment end (m - 1 to m); 0 when none
+  int j = 0;                      // cut index of the segment end (j - 1 to j); 0 when none
+  int m = 0;                      // finishing index of the segment end (m - 1 to m); 0 when none
 };
 
 // Walks the finishing points 0 to 98; for each, the first cut point j (from the

@@ -17,8 +17,8 @@ struct CurrentGear {
   double DaL = 0;
   int tipState = 0;  // 1 natural DaL, 2 DaL reduced by the fillet of the mate
   double Da = 0;
-  double IbnMn = 0;  // final thinning allowance
-  double U0Mn = 0;   // protuberance (0 none)
+  double IbnMn = 0;    // final thinning allowance
+  double U0Mn = 0;     // protuberance (0 none)
   int finishKind = 0;  // 0 cutting only, 1 grinding, 2 shaving, 3 form grinding from the solid
   std::string title;
   // Set from the cutting record: depth of the tip-rounding centre of a

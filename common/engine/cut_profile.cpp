@@ -42,7 +42,9 @@ CutProfile computeCutProfile(const Az9cRecord& c) {
   out.tau0 = c.tau0;
   const double psi = c.psiC;
   switch (gen.tool.kind) {
-    case GeneratingTool::Kind::Arc: out.phiEnd = c.phiArcEnd; break;
+    case GeneratingTool::Kind::Arc:
+      out.phiEnd = c.phiArcEnd;
+      break;
     case GeneratingTool::Kind::Rack:
       if (c.rootFlag == 0) {
         out.phiEnd = c.alfaT;

@@ -11,11 +11,11 @@
 namespace okel {
 
 struct CutProfile {
-  ProfileXY points{};   // space reference, entry 99 the tip corner
-  double rDpf0Mn = 0;   // limit of the cut involute
-  double phiEnd = 0;    // end of the fillet, degrees
-  double tau0 = 0;      // cutter phase, radians (corrected for a helical gear)
-  double rfMn = 0;      // root radius
+  ProfileXY points{};  // space reference, entry 99 the tip corner
+  double rDpf0Mn = 0;  // limit of the cut involute
+  double phiEnd = 0;   // end of the fillet, degrees
+  double tau0 = 0;     // cutter phase, radians (corrected for a helical gear)
+  double rfMn = 0;     // root radius
   double r1Mn = 0;
   bool seekFailed = false;  // the fillet-involute intersection was not found
   bool ok = false;          // the profile was sampled

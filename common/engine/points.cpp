@@ -88,9 +88,12 @@ GenPoint sArcPoint(const Generator& gen, double phi, Reference ref) {
 
 GenPoint toolPoint(const Generator& gen, double phi, Reference ref) {
   switch (gen.tool.kind) {
-    case GeneratingTool::Kind::Arc: return sArcPoint(gen, phi, ref);
-    case GeneratingTool::Kind::Pinion: return sGearToolPoint(gen, phi, ref);
-    case GeneratingTool::Kind::Rack: break;
+    case GeneratingTool::Kind::Arc:
+      return sArcPoint(gen, phi, ref);
+    case GeneratingTool::Kind::Pinion:
+      return sGearToolPoint(gen, phi, ref);
+    case GeneratingTool::Kind::Rack:
+      break;
   }
   return sRackPoint(gen, phi, ref);
 }

@@ -8,8 +8,8 @@
 namespace okel {
 
 struct RadiusSeek {
-  double phi = 90;  // the last phi reached, just past the crossing
-  GenPoint point;   // the point generated there (space reference)
+  double phi = 90;       // the last phi reached, just past the crossing
+  GenPoint point;        // the point generated there (space reference)
   bool crossed = false;  // the point at phi lies beyond the target radius
 };
 
@@ -19,8 +19,8 @@ struct RadiusSeek {
 RadiusSeek sSeekRadius(const Generator& gen, double rTarget);
 
 struct InvoluteSeek {
-  double phi = 0;     // parameter of the intersection, degrees
-  double R = 0;       // radius of the last generated point
+  double phi = 0;       // parameter of the intersection, degrees
+  double R = 0;         // radius of the last generated point
   bool failed = false;  // the fillet does not meet the involute
 };
 

@@ -33,9 +33,9 @@ struct GeneratingTool {
 // they would otherwise recompute at every point.
 struct Generator {
   GeneratingTool tool;
-  double s = 1;      // +1 external, -1 internal teeth
-  double z = 0;      // teeth of the gear
-  double rb = 0;     // base radius
+  double s = 1;        // +1 external, -1 internal teeth
+  double z = 0;        // teeth of the gear
+  double rb = 0;       // base radius
   double rCutEnd = 0;  // outer end of the cut involute (limits r1 of an external gear)
   // derived by prepare()
   double halfPitch = 0;  // pi/z, the mirror between the references

@@ -24,11 +24,10 @@ struct Az9fFile {
   int j = 0, m = 0;                 // cut and finishing index of the crossing, 0 when none
   double rDpfMn = 0;                // limit of the finished involute
   double phiEnd = 0;                // end of the finishing fillet, degrees
-  int underFinishing = 0;  // 1 when the wheel corner or shaver tip works inside the base circle
+  int underFinishing = 0;           // 1 when the wheel corner or shaver tip works inside the base circle
 };
 
-std::optional<FileError> writeAz9f(const std::filesystem::path& dir, const std::string& fileName,
-                                   const Az9fFile& file);
+std::optional<FileError> writeAz9f(const std::filesystem::path& dir, const std::string& fileName, const Az9fFile& file);
 // fileName as GRA names the chosen profile; found without regard to case.
 Result<Az9fFile> readAz9f(const std::filesystem::path& dir, const std::string& fileName);
 

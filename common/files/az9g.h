@@ -47,8 +47,7 @@ struct Az9gFile {
 };
 
 // fileName is "AZ9G1", "AZ9G2" or "AZ9G"; found without regard to case.
-std::optional<FileError> writeAz9g(const std::filesystem::path& dir, const std::string& fileName,
-                                   const Az9gFile& file);
+std::optional<FileError> writeAz9g(const std::filesystem::path& dir, const std::string& fileName, const Az9gFile& file);
 Result<Az9gFile> readAz9g(const std::filesystem::path& dir, const std::string& fileName);
 
 }  // namespace okel

@@ -21,9 +21,9 @@ struct GraFile {
   double g = 0;
   std::string title;  // job title
   double rMn = 0;
-  double alfaNG = 0;  // 0 for a 0-degree wheel
-  double raMn = 0;    // tip radius (cutting record L3.7)
-  double landMn = 0;  // tip land thickness (cutting record L4.2)
+  double alfaNG = 0;        // 0 for a 0-degree wheel
+  double raMn = 0;          // tip radius (cutting record L3.7)
+  double landMn = 0;        // tip land thickness (cutting record L4.2)
   std::string profileFile;  // chosen finishing-profile file, empty in the first pass
   int resultsFlag = 0;
   int profileCount = 0;

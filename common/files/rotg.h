@@ -33,16 +33,15 @@ struct RotGFile {
   double s = 0;  // +1 external, -1 internal (9 for the cutter of ROTF1)
   double z = 0, x = 0;
   double Da = 0;
-  double xf = 0;          // shift at the end of machining (cutting record L3.8)
-  double psi = 0;         // half base angle of the finished flank, radians
-  double rollStart = 0;   // roll angle of the contact start
-  double rollEnd = 0;     // and of the contact end
+  double xf = 0;                               // shift at the end of machining (cutting record L3.8)
+  double psi = 0;                              // half base angle of the finished flank, radians
+  double rollStart = 0;                        // roll angle of the contact start
+  double rollEnd = 0;                          // and of the contact end
   std::array<Polar, kRotPointLines> points{};  // per module, tooth reference; 0, 0 past the last
-  int lastIndex = 0;                             // index of the last real point
+  int lastIndex = 0;                           // index of the last real point
 };
 
-std::optional<FileError> writeRotG(const std::filesystem::path& dir, const std::string& fileName,
-                                   const RotGFile& file);
+std::optional<FileError> writeRotG(const std::filesystem::path& dir, const std::string& fileName, const RotGFile& file);
 // fileName: "RotG1", "ROT1", "ROTF1", ...; found without regard to case.
 Result<RotGFile> readRotG(const std::filesystem::path& dir, const std::string& fileName);
 

@@ -1,10 +1,10 @@
 // Crossing of a finishing profile with the cut profile on hand-built polylines.
+#include "common/engine/cross.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-
-#include "common/engine/cross.h"
 
 using namespace okel;
 

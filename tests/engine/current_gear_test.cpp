@@ -1,10 +1,10 @@
 // The current gear loaded from OKEL (gear 1, gear 2 of a pair, a single gear)
 // and the values its cutting record overrides.
+#include "common/engine/current_gear.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "common/engine/current_gear.h"
 
 using namespace okel;
 

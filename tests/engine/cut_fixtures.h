@@ -53,7 +53,7 @@ inline Az9cRecord internalCutterRecord(double z2 = 50, double z0 = 20) {
   const double an = 20, ha0 = 1.25;
   const double r = z2 / 2, r0 = z0 / 2;
   const double rb = r * std::cos(an / kDeg), rb0 = r0 * std::cos(an / kDeg);
-  const double R0 = r0 + ha0;                    // tip of the cutter
+  const double R0 = r0 + ha0;                     // tip of the cutter
   const double aa0 = std::acos(rb0 / R0) * kDeg;  // pressure angle at its tip
   Az9cRecord c;
   c.Ha0Mn = ha0, c.rhoA0Mn = 0, c.alfaT = an, c.beta = 0;

@@ -1,11 +1,12 @@
 // The cut profile from the cutting record for each kind of tool: where the
 // fillet ends, the limit of the cut involute, the root radius and the phase of
 // a pinion-type cutter.
+#include "common/engine/cut_profile.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "common/engine/cut_profile.h"
 #include "cut_fixtures.h"
 #include "support/tempdir.h"
 

@@ -1,11 +1,12 @@
 // Point routines of the engine against hand-worked positions: the bottom of the
 // tool, the start of the involute, the arc fillet, the involute, the polar form,
 // and the failures that must not come back as numbers.
+#include "common/engine/points.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "common/engine/points.h"
 #include "cut_fixtures.h"
 
 using namespace okel;
@@ -22,10 +23,10 @@ struct RackBottomCase {
 // angle that brings the rounding centre (e from the tooth axis) over it:
 // theta = e / (r cos beta) in tooth reference.
 TEST(RackPoint, BottomOfTheToolOnTheRootCircle) {
-  for (const RackBottomCase& c : {RackBottomCase{{20, 0, 20, 0}, "spur"},
-                                  RackBottomCase{{17, 15, 20, 0.3, 1.4, 0.3}, "helical shifted"},
-                                  RackBottomCase{{8, 0, 20, 0, 1.25, 0.25}, "undercut"},
-                                  RackBottomCase{{31, 30, 17.5, -0.2, 1.167, 0.2, 0, 0.04}, "thinned"}}) {
+  for (const RackBottomCase& c :
+       {RackBottomCase{{20, 0, 20, 0}, "spur"}, RackBottomCase{{17, 15, 20, 0.3, 1.4, 0.3}, "helical shifted"},
+        RackBottomCase{{8, 0, 20, 0, 1.25, 0.25}, "undercut"},
+        RackBottomCase{{31, 30, 17.5, -0.2, 1.167, 0.2, 0, 0.04}, "thinned"}}) {
     const Az9cRecord rec = rackRecord(c.gear);
     const Generator gen = makeGenerator(rec);
     const GenPoint p = sRackPoint(gen, 90, Reference::Tooth);
@@ -150,10 +151,10 @@ TEST(PolRad, FourQuadrantsAndTheAxis) {
   struct Case {
     double a, b, length, angle;
   };
-  for (const Case& c : {Case{3, 4, 5, std::atan(4.0 / 3)}, Case{-3, 4, 5, M_PI - std::atan(4.0 / 3)},
-                        Case{-3, -4, 5, M_PI + std::atan(4.0 / 3)}, Case{3, -4, 5, -std::atan(4.0 / 3)},
-                        Case{0, 2, 2, M_PI / 2}, Case{0, -2, 2, -M_PI / 2}, Case{1e-13, 2, 2, M_PI / 2},
-                        Case{0, 0, 0, 0}}) {
+  for (const Case& c :
+       {Case{3, 4, 5, std::atan(4.0 / 3)}, Case{-3, 4, 5, M_PI - std::atan(4.0 / 3)},
+        Case{-3, -4, 5, M_PI + std::atan(4.0 / 3)}, Case{3, -4, 5, -std::atan(4.0 / 3)}, Case{0, 2, 2, M_PI / 2},
+        Case{0, -2, 2, -M_PI / 2}, Case{1e-13, 2, 2, M_PI / 2}, Case{0, 0, 0, 0}}) {
     const PolRad p = sPolRad(c.a, c.b);
     EXPECT_NEAR(p.length, c.length, 1e-15) << c.a << " " << c.b;
     EXPECT_NEAR(p.angle, c.angle, 1e-14) << c.a << " " << c.b;

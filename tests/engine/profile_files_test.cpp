@@ -285,12 +285,11 @@ TEST(CuttingRecord, RefusedWhenMissingShortGarbledOrWithoutModuleOrTeeth) {
   const std::string cutterText = formatAz9c(cutter);
   Az9cRecord noModule = good, noTeeth = good;
   noModule.Mn = 0, noTeeth.z = 0;
-  for (const Case& c : {Case{text.substr(0, text.rfind(',')), FileError::Kind::EndedEarly, 48},
-                        Case{cutterText.substr(0, cutterText.rfind('\n', cutterText.size() - 2) + 1),
-                             FileError::Kind::EndedEarly, 49},
-                        Case{"x" + text, FileError::Kind::NotANumber, 1},
-                        Case{formatAz9c(noModule), FileError::Kind::OutOfRange, 18},
-                        Case{formatAz9c(noTeeth), FileError::Kind::OutOfRange, 28}}) {
+  for (const Case& c :
+       {Case{text.substr(0, text.rfind(',')), FileError::Kind::EndedEarly, 48},
+        Case{cutterText.substr(0, cutterText.rfind('\n', cutterText.size() - 2) + 1), FileError::Kind::EndedEarly, 49},
+        Case{"x" + text, FileError::Kind::NotANumber, 1}, Case{formatAz9c(noModule), FileError::Kind::OutOfRange, 18},
+        Case{formatAz9c(noTeeth), FileError::Kind::OutOfRange, 28}}) {
     dir.write("az9c1", c.text);
     std::filesystem::remove(dir / "AZ9C1");
     auto r = readCuttingRecord(dir.path(), 1);

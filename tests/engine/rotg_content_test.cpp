@@ -1,11 +1,11 @@
 // Content of the rotation file: the profile points of a cut and of a finished
 // gear in tooth reference, the tip land and filler, and the roll angles of one
 // external and one internal pair worked by hand from their formulas.
+#include "common/engine/rotg_content.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "common/engine/rotg_content.h"
 
 using namespace okel;
 

@@ -1,13 +1,14 @@
 // Sampling invariants of a tooth-space profile, one table over the tool kinds:
 // root points, fillet steps, involute radii, the tip corner, and the very short
 // fillet where r1 falls below the start of the involute.
+#include "common/engine/sample.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "common/engine/sample.h"
 #include "common/engine/seek.h"
 #include "cut_fixtures.h"
 
@@ -109,7 +110,8 @@ TEST(SampleProfile, InvariantsOverTheToolKinds) {
     const bool shortFillet = r1 < c.rStart;
     const double from = shortFillet ? c.rStart : r1;
     for (int k = 0; k < 49; ++k) {
-      const double r = k < 24 ? c.rStart + (shortFillet ? 0 : k * (r1 - c.rStart) / 24) : from + (k - 24) * (c.rEnd - from) / 24;
+      const double r =
+          k < 24 ? c.rStart + (shortFillet ? 0 : k * (r1 - c.rStart) / 24) : from + (k - 24) * (c.rEnd - from) / 24;
       const XY p = sp.points[50 + k];
       EXPECT_NEAR(radius(p), r, 1e-12) << 50 + k;
       const double a = std::acos(c.gen.rb / r);

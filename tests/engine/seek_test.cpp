@@ -1,11 +1,12 @@
 // The two searches of the engine: the fillet-involute intersection of an
 // undercut pinion against the root limit of the geometry calculation, its
 // failures (no undercut, points that cannot be generated), and the radius search.
+#include "common/engine/seek.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "common/engine/seek.h"
 #include "cut_fixtures.h"
 #include "output/root_limit.h"
 
@@ -39,9 +40,9 @@ TEST(SeekInvolute, AgreesWithTheRootLimitSweepOnUndercutAndProtuberance) {
     RackCase k;
     const char* name;
   };
-  for (const Case& c : {Case{{10, 0, 20, 0.05, 1.25, 0.3}, "spur undercut"},
-                        Case{{9, 18, 20, 0, 1.25, 0.3}, "helical undercut"},
-                        Case{{19, 15, 20, 0.25, 1.4, 0.35, 0.06, -0.06}, "helical protuberance"}}) {
+  for (const Case& c :
+       {Case{{10, 0, 20, 0.05, 1.25, 0.3}, "spur undercut"}, Case{{9, 18, 20, 0, 1.25, 0.3}, "helical undercut"},
+        Case{{19, 15, 20, 0.25, 1.4, 0.35, 0.06, -0.06}, "helical protuberance"}}) {
     const Az9cRecord rec = rackRecord(c.k);
     ASSERT_NE(rec.rootFlag, 0) << c.name;
     const InvoluteSeek seek = sSeekInvolute(makeGenerator(rec), rec.psiC);
