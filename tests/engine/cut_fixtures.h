@@ -1,6 +1,6 @@
 // Cutting records of small test gears, from the gear and tool data by the
 // textbook formulas (per module Mn = 1): a rack-type tool with a rounded tip and
-// an internal spur gear cut by a pinion-type cutter with sharp tips. The
+// a spur gear cut by a pinion-type cutter with sharp tips. The
 // benchmarks of the engine use them too.
 #pragma once
 
@@ -46,10 +46,10 @@ inline Az9cRecord rackRecord(const RackCase& k) {
   return c;
 }
 
-// Internal spur gear z2 (x 0) cut by a sharp-tipped cutter z0 (X0 0, Ha0/Mn
-// 1.25) at the reference centre distance (z2 - z0)/2: the involute starts where
-// the cutter tip circle crosses the line of action.
-inline Az9cRecord internalCutterRecord(double z2 = 50, double z0 = 20) {
+// Spur gear z2 (x 0; s -1 internal, +1 external) cut by a sharp-tipped cutter z0
+// (X0 0, Ha0/Mn 1.25) at the reference centre distance (z2 + s z0)/2: the
+// involute starts where the cutter tip circle crosses the line of action.
+inline Az9cRecord cutterRecord(double z2, double z0, double s) {
   const double an = 20, ha0 = 1.25;
   const double r = z2 / 2, r0 = z0 / 2;
   const double rb = r * std::cos(an / kDeg), rb0 = r0 * std::cos(an / kDeg);
@@ -58,18 +58,20 @@ inline Az9cRecord internalCutterRecord(double z2 = 50, double z0 = 20) {
   Az9cRecord c;
   c.Ha0Mn = ha0, c.rhoA0Mn = 0, c.alfaT = an, c.beta = 0;
   c.phiFilletEnd = an;  // working pressure angle of the cutting engagement
-  const double g = (rb - rb0) * std::tan(an / kDeg) + std::sqrt(R0 * R0 - rb0 * rb0);
+  const double g = (rb + s * rb0) * std::tan(an / kDeg) - s * std::sqrt(R0 * R0 - rb0 * rb0);
   c.rDpf0Mn = std::sqrt(rb * rb + g * g);
-  c.psiC = (M_PI / 2) / z2 - invDeg(an);
+  c.psiC = (M_PI / 2) / z2 + s * invDeg(an);
   c.tau0 = (M_PI / 2) / z0 + invDeg(an) - invDeg(aa0);  // half tooth angle of the cutter at its tip
-  c.rfMn = (r - r0) + R0;
+  c.rfMn = (r + s * r0) - s * R0;
   c.cutterFlag = 1;
-  c.rSm0Mn = c.rDaLMn = r - 1;
+  c.rSm0Mn = c.rDaLMn = r + s;
   c.psiF = c.psiC;
   c.Mn = 1, c.rbMn = rb, c.rMn = r;
   c.rw0Mn = r0, c.R0Mn = R0, c.z0 = z0, c.betaT = 0, c.rwMn = r;
-  c.z = z2, c.s = -1, c.raMn = r - 1;
+  c.z = z2, c.s = s, c.raMn = r + s;
   return c;
 }
+
+inline Az9cRecord internalCutterRecord(double z2 = 50, double z0 = 20) { return cutterRecord(z2, z0, -1); }
 
 }  // namespace okel::test

@@ -86,16 +86,17 @@ TEST(GearToolPoint, BottomOfTheCutterAtTheCentreDistanceLessOrPlusItsTip) {
   }
 }
 
-// A sharp cutter tip generates the first involute point of an internal gear
-// where its tip circle crosses the line of action (phi = the working angle).
+// A sharp cutter tip generates the first involute point where its tip circle
+// crosses the line of action (phi = the working angle), internal and external.
 TEST(GearToolPoint, SharpTipStartsTheInvoluteWhereTheTipCircleCrossesTheLineOfAction) {
-  const Az9cRecord rec = internalCutterRecord();
-  const Generator gen = makeGenerator(rec);
-  const GenPoint p = sGearToolPoint(gen, rec.phiFilletEnd, Reference::Tooth);
-  ASSERT_TRUE(p.ok);
-  EXPECT_NEAR(p.r, rec.rDpf0Mn, 1e-9);
-  const double a = std::acos(rec.rbMn / rec.rDpf0Mn);
-  EXPECT_NEAR(p.theta, rec.psiC + (std::tan(a) - a), 1e-9);
+  for (const Az9cRecord& rec : {cutterRecord(50, 20, -1), cutterRecord(30, 20, 1), cutterRecord(41, 17, 1)}) {
+    const Generator gen = makeGenerator(rec);
+    const GenPoint p = sGearToolPoint(gen, rec.phiFilletEnd, Reference::Tooth);
+    ASSERT_TRUE(p.ok);
+    EXPECT_NEAR(p.r, rec.rDpf0Mn, 1e-9) << rec.s;
+    const double a = std::acos(rec.rbMn / rec.rDpf0Mn);
+    EXPECT_NEAR(p.theta, rec.psiC - rec.s * (std::tan(a) - a), 1e-9) << rec.s;
+  }
 }
 
 TEST(ArcPoint, TouchesTheRootCircleOnTheSpaceCentreLine) {

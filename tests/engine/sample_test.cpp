@@ -41,10 +41,12 @@ std::vector<SampleCase> cases() {
   out.push_back(rackCase("rack spur", {20, 0, 20, 0, 1.25, 0.38}));
   out.push_back(rackCase("rack helical", {17, 15, 20, 0.3, 1.4, 0.3}));
   out.push_back(rackCase("rack undercut", {8, 0, 20, 0, 1.25, 0.25}));
-  const Az9cRecord in = internalCutterRecord();
-  // The bottom of the cutter lies on the line of centres turned by (z0/z) tau0.
-  out.push_back({"pinion-type internal", makeGenerator(in), in.phiFilletEnd, in.rDpf0Mn, in.rfMn, in.rSm0Mn, in.psiC,
-                 in.z0 / in.z * in.tau0});
+  // The bottom of a cutter lies on the line of centres turned by (z0/z) tau0.
+  for (double s : {-1.0, 1.0}) {
+    const Az9cRecord c = s < 0 ? internalCutterRecord() : cutterRecord(30, 20, 1);
+    out.push_back({s < 0 ? "pinion-type internal" : "pinion-type external", makeGenerator(c), c.phiFilletEnd, c.rDpf0Mn,
+                   c.rfMn, c.rSm0Mn, c.psiC, c.z0 / c.z * c.tau0});
+  }
   Generator arc;
   arc.s = 1, arc.z = 30, arc.rb = 14.095389311788626, arc.rCutEnd = 15.9;
   arc.tool.kind = GeneratingTool::Kind::Arc;
