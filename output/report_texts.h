@@ -1,5 +1,5 @@
-// Texts the report and the symbolic output share: the gear names and the note on
-// what the hob does at the tip (topping, semitopping).
+// Texts the report and the symbolic output share: the gear names (kept in common)
+// and the note on what the hob does at the tip (topping, semitopping).
 #pragma once
 
 #include <string>
