@@ -63,10 +63,11 @@ SampledProfile sSampleProfile(const Generator& gen, double phiEnd, double rStart
     step -= st.decrement;
   }
 
-  // Involute: 24 points up to r1, then 25 to the outer end.
-  const bool short1 = r1 < rStart;
-  const double dr1 = short1 ? 0 : (r1 - rStart) / 24;
-  const double from = short1 ? rStart : r1;
+  // Involute: 24 points up to r1, then 25 to the outer end; a very short fillet
+  // (r1 below rStart) keeps the first 24 at rStart.
+  const bool shortFillet = r1 < rStart;
+  const double dr1 = shortFillet ? 0 : (r1 - rStart) / 24;
+  const double from = shortFillet ? rStart : r1;
   const double dr2 = (rEnd - from) / 24;
   for (int k = 0; k < 49; ++k) {
     const double r = k < 24 ? rStart + k * dr1 : from + (k - 24) * dr2;

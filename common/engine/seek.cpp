@@ -56,7 +56,7 @@ InvoluteSeek sSeekInvolute(const Generator& gen, double psi) {
       ended = true;
       break;
     }
-    if (at >= 90) {  // the whole fillet lies outside the involute
+    if (at >= 90) {  // no crossing down to the bottom of the tool
       out.failed = true;
       break;
     }
