@@ -1,7 +1,6 @@
 // AZ9E reader and writer: one field table.
 #include "common/files/az9e.h"
 
-#include "common/files/finite_check.h"
 
 namespace okel {
 
@@ -20,7 +19,7 @@ void az9eFields(IO& io, F& f) {
 std::string az9eFileName(int g) { return g == 1 ? "AZ9E1" : "AZ9E2"; }
 
 std::optional<FileError> writeAz9e(const std::filesystem::path& dir, int g, const Az9eFile& file) {
-  return writeChecked(dir, az9eFileName(g), [&](auto& io) { az9eFields(io, file); });
+  return writeRecords(dir, az9eFileName(g), [&](auto& io) { az9eFields(io, file); });
 }
 
 Result<Az9eFile> readAz9e(const std::filesystem::path& dir, int g) {

@@ -1,7 +1,6 @@
 // AZ9F reader and writer: one field table.
 #include "common/files/az9f.h"
 
-#include "common/files/finite_check.h"
 
 namespace okel {
 
@@ -21,7 +20,7 @@ std::string az9fFileName(int g, int k) { return "AZ9F" + std::to_string(g + 2 * 
 
 std::optional<FileError> writeAz9f(const std::filesystem::path& dir, const std::string& fileName,
                                    const Az9fFile& file) {
-  return writeChecked(dir, fileName, [&](auto& io) { az9fFields(io, file); });
+  return writeRecords(dir, fileName, [&](auto& io) { az9fFields(io, file); });
 }
 
 Result<Az9fFile> readAz9f(const std::filesystem::path& dir, const std::string& fileName) {

@@ -1,7 +1,6 @@
 // AZ9G reader and writer: one field table.
 #include "common/files/az9g.h"
 
-#include "common/files/finite_check.h"
 
 namespace okel {
 
@@ -33,7 +32,7 @@ std::string az9gFileName(int g) { return g == 1 ? "AZ9G1" : "AZ9G2"; }
 
 std::optional<FileError> writeAz9g(const std::filesystem::path& dir, const std::string& fileName,
                                    const Az9gFile& file) {
-  return writeChecked(dir, fileName, [&](auto& io) { az9gFields(io, file); });
+  return writeRecords(dir, fileName, [&](auto& io) { az9gFields(io, file); });
 }
 
 Result<Az9gFile> readAz9g(const std::filesystem::path& dir, const std::string& fileName) {

@@ -1,7 +1,6 @@
 // GRA reader and writer: one field table.
 #include "common/files/gra.h"
 
-#include "common/files/finite_check.h"
 
 namespace okel {
 
@@ -24,7 +23,7 @@ void graFields(IO& io, F& f) {
 std::string graFileName(int g) { return g == 1 ? "GRA1" : "GRA2"; }
 
 std::optional<FileError> writeGra(const std::filesystem::path& dir, const std::string& fileName, const GraFile& gra) {
-  return writeChecked(dir, fileName, [&](auto& io) { graFields(io, gra); });
+  return writeRecords(dir, fileName, [&](auto& io) { graFields(io, gra); });
 }
 
 Result<GraFile> readGra(const std::filesystem::path& dir, const std::string& fileName) {

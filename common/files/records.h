@@ -134,6 +134,16 @@ std::optional<FileError> writeFileAtomic(const std::filesystem::path& path, cons
 std::optional<FileError> writeFileAtomic(const std::filesystem::path& path, const RecordWriter& records,
                                          const std::string& displayName);
 
+// Writes the records of a field table (a function template over the writer) to
+// the file of dir named fileName without regard to letter case: an existing file
+// keeps its spelling; a refused value writes nothing.
+template <class Fields>
+std::optional<FileError> writeRecords(const std::filesystem::path& dir, const std::string& fileName, Fields fields) {
+  RecordWriter out;
+  fields(out);
+  return writeFileAtomic(findFileNoCase(dir, fileName), out, fileName);
+}
+
 // Walks a field table (a function template over the reader or writer) to read a
 // whole file; fails when the file is missing, short or garbled.
 template <class T, class Fields>

@@ -1,7 +1,6 @@
 // RotG reader and writer: one field table.
 #include "common/files/rotg.h"
 
-#include "common/files/finite_check.h"
 
 namespace okel {
 
@@ -26,7 +25,7 @@ std::string rotFileName(int g) { return g == 1 ? "ROT1" : "ROT2"; }
 
 std::optional<FileError> writeRotG(const std::filesystem::path& dir, const std::string& fileName,
                                    const RotGFile& file) {
-  return writeChecked(dir, fileName, [&](auto& io) { rotgFields(io, file); });
+  return writeRecords(dir, fileName, [&](auto& io) { rotgFields(io, file); });
 }
 
 Result<RotGFile> readRotG(const std::filesystem::path& dir, const std::string& fileName) {
