@@ -41,7 +41,11 @@ PinMeasurement measureOverPins(const WorkingSet& w, double DM, double I, double 
   const double cosBb = cosBaseHelix(w);
   const double invM =
       fnv(w.alfaT) + s * (DM / (w.db * cosBb) + (s * 2 * w.fnx(I) * ftn(w.alfaN) - kHalfPi) / w.z);
-  if (!(DM > 0) || !std::isfinite(invM) || invM <= 0) {
+  if (!(DM > 0)) {
+    p.refusal = "Diametro non valido: deve essere maggiore di zero.";
+    return p;
+  }
+  if (!std::isfinite(invM) || invM <= 0) {
     p.refusal = "Diametro troppo piccolo: il centro cadrebbe entro il cerchio base.";
     return p;
   }
