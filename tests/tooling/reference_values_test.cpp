@@ -148,6 +148,32 @@ TEST(Semitopping, ChamferHobOfGearC) {
   EXPECT_DOUBLE_EQ(c.ChMn, -0.008);
 }
 
+// The chamfers start on the tip relief segment: the gear's chamfer meets the relief
+// flank, the tool root is rebuilt along the relief and the relief at the tip is
+// taken at the new start of the chamfer (crossings by bisection, independent model).
+TEST(Semitopping, ChamferHobOfGearCAlongATipRelief) {
+  ToolGear c = makeGear({.z = 37, .x = 0.25, .Mn = 5, .beta = 12.5, .Da = 201.99, .IbnMn = 0.03, .Ibn0Mn = 0.03,
+                         .rhoF0Mn = 0.1, .Hpf0 = 4, .tauN = 55});
+  c.rhoF0sMn = 0.1;
+  ASSERT_EQ(sSemit(c), ToolRefusal::None);
+  c.Hspf0Mn = 0.5, c.alfaSpf0 = 22;
+  ASSERT_EQ(sTesta(c), ToolRefusal::None);
+  EXPECT_NEAR(c.Dpa0, 199.954419, 1e-5);
+  EXPECT_EQ(c.DaL, c.Dpa0);
+  EXPECT_NEAR(c.y1Mn, 1.097481446512, 1e-11);
+  EXPECT_NEAR(c.Hf0Mn, 1.115566242083, 1e-11);
+  EXPECT_NEAR(c.SpaN, 0.0386136, 1e-6);
+  EXPECT_NEAR(c.Dspa, 197.37307, 1e-3);
+  // The tool drawn starts its chamfers where the gear's chamfer was computed from.
+  EXPECT_NEAR(c.rack.semitoppingStart.x, kQuarterPi - 0.5 * ftn(20) - 0.3 * ftn(22), 1e-12);
+  EXPECT_DOUBLE_EQ(c.rack.semitoppingStart.y, 0.8);
+  // Switching the relief off and recomputing brings the plain chamfer back.
+  c.Hspf0Mn = c.alfaSpf0 = 0;
+  c.tipRelief = false;
+  ASSERT_EQ(sSemit(c), ToolRefusal::None);
+  EXPECT_NEAR(c.Dpa0, 199.993081131, 1e-8);
+}
+
 TEST(FormDiameter, MainFlankSearchOfAPlainToolTooth) {
   ToolGear g = makeGear({.z = 8, .x = 0, .Mn = 1, .Da = 10, .roA0Mn = 0.25});
   const TrochoidCrossing c = tipPathCrossing(g, cutFlank(g));
