@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "common/tooling/form_diameter.h"
+#include "common/tooling/root_relief.h"
 #include "common/tooth_thickness.h"
 
 namespace okel::tooling {
@@ -44,10 +46,72 @@ ToolGear toolGearOf(const OkelData& data, int g) {
   t.Hf0topMn = t.H0 > 0 ? t.H0 / ws.Mn - ws.Ha0Mn : 0;
   if (t.toolForm == 1 || t.toolForm == 2) t.rhoF0sMn = t.rhoF0Mn;
   s1200(t);
-  t.fullTipRadius = fq12(fullTipRadius(t)) == fq12(ws.roA0Mn);
-  t.fullRootRadius = fq12(fullRootRadius(t)) == fq12(t.rhoF0Mn);
+  setFullRadiusFlags(t);
   t.rack = s1300(t);
   return t;
+}
+
+ToolGear toolGearOf(const TotFile& tot) {
+  ToolGear t;
+  WorkingSet& ws = t.ws;
+  ws.Mn = tot.Mn;
+  ws.alfaN = tot.alfaN;
+  ws.beta = tot.beta;
+  ws.alfaT = tot.alfaT;
+  ws.s = 1;
+  ws.z = tot.z;
+  ws.x = tot.x;
+  ws.d = tot.d;
+  ws.db = tot.db;
+  ws.Ibn0Mn = tot.Ibn0Mn;
+  ws.Ha0Mn = tot.Ha0Mn;
+  ws.roA0Mn = tot.roA0Mn;
+  t.betaB = tot.betaB;
+  t.Da = tot.Da;
+  t.DaL = tot.DaL;
+  t.IbnMn = tot.IbnMn;
+  t.U0Mn = tot.U0Mn;
+  t.u0Angle = tot.u0Angle;
+  t.Hf0Mn = tot.Hf0Mn;
+  t.rhoF0Mn = t.rhoF0sMn = tot.rhoF0Mn;
+  t.finishKind = tot.finishKind;
+  t.toolForm = tot.toolForm;
+  t.tauN = tot.tauN;
+  t.Hpf0Mn = tot.Hpf0Mn;
+  t.Hpf0 = tot.Hpf0Mn * tot.Mn;
+  t.y1Mn = tot.rootArcY1;
+  if (t.toolForm >= 2) {
+    t.Hf0topMn = tot.Hf0Mn;
+    t.H0 = (tot.Hf0Mn + tot.Ha0Mn) * tot.Mn;
+  }
+  t.Hspf0Mn = tot.Hspf0Mn;
+  t.alfaSpf0 = tot.alfaSpf0;
+  t.tipRelief = t.alfaSpf0 != 0;
+  t.Hspa0Mn = tot.Hspa0Mn;
+  t.alfaSpa0 = tot.alfaSpa0;
+  s1200(t);
+  t.rack = s1300(t);
+  if (t.alfaSpa0 != 0) {
+    const RootReliefStart s = rootReliefStart(t);
+    if (s.refusal == ToolRefusal::None) {
+      t.Dspf = s.Dspf;
+      t.rootRelief = true;
+      sDpf(t);
+    }
+  }
+  return t;
+}
+
+void setFullRadiusFlags(ToolGear& t) {
+  t.fullTipRadius = fq12(fullTipRadius(t)) == fq12(t.ws.roA0Mn);
+  t.fullRootRadius = fq12(fullRootRadius(t)) == fq12(t.rhoF0Mn);
+}
+
+void reopenComplementaryData(ToolGear& t) {
+  if (t.U0Mn == 0 && t.fullTipRadius) {
+    t.ws.roA0Mn = fullTipRadius(t);
+    t.rack = s1300(t);
+  }
 }
 
 double fX(const ToolGear& t, double qMn) { return t.ws.x - qMn / (2 * fsn(t.ws.alfaN)); }

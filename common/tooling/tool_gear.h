@@ -7,6 +7,7 @@
 #include <array>
 
 #include "common/files/okel.h"
+#include "common/files/tot.h"
 #include "common/gearmath.h"
 #include "common/tooling/involute_meeting.h"
 #include "common/tooling/rack_coordinates.h"
@@ -71,6 +72,17 @@ struct ToolGear {
 // One external gear (g = 1, or 2 with sign2 = +1) of OKEL with its tool form
 // code, the derived quantities and the full-radius flags; no relief.
 ToolGear toolGearOf(const OkelData& data, int g);
+
+// The tool of the gear summary TOT as the profile plot redraws it: the gear, the
+// tool with its semitopping and reliefs, the rack coordinates and, with a root
+// relief, Dspf and the form diameter Dpf0.
+ToolGear toolGearOf(const TotFile& tot);
+
+// The flags of radii loaded at their full value (equal at 12 decimals).
+void setFullRadiusFlags(ToolGear& t);
+// The complementary data reopened: without protuberance a tip radius with the flag
+// returns to the full tip radius.
+void reopenComplementaryData(ToolGear& t);
 
 // The derived quantities of the loaded gear.
 void s1200(ToolGear& t);
