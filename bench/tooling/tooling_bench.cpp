@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "common/tooling/relief_search.h"
-#include "common/tooling/root_relief.h"
 
 using namespace okel;
 using namespace okel::tooling;
@@ -37,16 +36,8 @@ void runRootLoop(benchmark::State& state, const ToolGear& gear, double Dspf, dou
 void BM_RootReliefSearchPinionB(benchmark::State& state) { runRootLoop(state, pinionB(), 19.315, 19.2, 0.006); }
 
 void BM_RootReliefSearchProtuberanceTool(benchmark::State& state) {
-  // The targets of the relief Hspa0 0.6, alfaSpa0 17 on pinion A cut with a
-  // protuberance of 0.1 module.
-  ToolGear g = pinionA(0.1);
-  ToolGear probe = g;
-  probe.Hspa0Mn = 0.6, probe.alfaSpa0 = 17;
-  if (sPiede(probe) != ToolRefusal::None) {
-    state.SkipWithError("probe relief refused");
-    return;
-  }
-  runRootLoop(state, g, fq3(probe.Dspf), probe.Dy[2], fq3(sSpyT(probe, probe.SpyfN[2], probe.Dy[2])));
+  // Pinion A cut with a protuberance of 0.1 module.
+  runRootLoop(state, pinionA(0.1), 38.079, 37.2, 0.02);
 }
 
 void BM_TipReliefSearchPinionA(benchmark::State& state) {

@@ -52,7 +52,9 @@ std::optional<double> tipReliefAngle(const ToolGear& t, double Hspf0, double Dx,
 }
 
 // Root relief angle for the start Hspa0: the relief at Dy4 reaches SpfN. Empty
-// also where the relief cannot reach Dy4 (nothing to search for).
+// also where no relief of this start reaches it: its start at or below Dy4, its
+// base circle too near, or a relief the tool cannot make (a protuberance ending
+// beyond the tip arc) before the relief at Dy4 is enough.
 struct RootAngle {
   std::optional<double> alfa;
   bool failed = false;  // a bound or the limit angle reached

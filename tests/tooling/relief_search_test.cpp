@@ -42,6 +42,19 @@ TEST(ReliefSearch, RootReliefs) {
   }
 }
 
+// A protuberance tool: no worked example, but the relief found must start at the
+// wanted diameter (within the rounding of Hspa0 to 3 decimals) and give the wanted
+// relief at Dy4.
+TEST(ReliefSearch, RootReliefOfAProtuberanceTool) {
+  test::GearSpec spec = kPinionA;
+  spec.U0Mn = 0.1;
+  ToolGear g = makeGear(spec);
+  ASSERT_EQ(sPiedeLoop(g, 38.079, 37.2, 0.02), ToolRefusal::None);
+  EXPECT_EQ(g.rootCondition, kRootProtuberance);
+  EXPECT_NEAR(g.Dspf, 38.079, 0.01);
+  EXPECT_NEAR(sSpyT(g, g.SpyfN[3], 37.2), 0.02, 1e-6);
+}
+
 TEST(ReliefSearch, TargetsNoToolCanReachFailAndClear) {
   ToolGear a = makeGear(kPinionA);
   // A relief starting below the base circle, or above the tip.
