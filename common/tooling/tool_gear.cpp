@@ -12,7 +12,7 @@ namespace okel::tooling {
 
 ToolGear toolGearOf(const OkelData& data, int g) {
   ToolGear t;
-  const GearBlock& b = g == 1 ? data.gear1 : data.gear2;
+  const GearBlock& b = data.gear(g);
   WorkingSet& ws = t.ws;
   ws.Mn = data.Mn;
   ws.alfaN = data.alfaN;
