@@ -87,20 +87,16 @@ ToolRefusal sTestaLoop(ToolGear& t, double DspaTarget, double SpaT) {
     return ToolRefusal::TipReliefNotFound;
   };
   if (!(SpaN > 0) || !(DspaTarget > t.ws.db && DspaTarget < Dx)) return fail();
-  bool angleFailed = false;
   // The relief starts below the chamfers, or at least below the tool root.
   const double HLimit = t.toolForm == 1 || t.toolForm == 3 ? t.Hpf0Mn : t.Hf0Mn;
   const std::optional<double> H = decimalSearch(-0.3, 0.1, HLimit, [&](double h) {
     const std::optional<double> a = tipReliefAngle(t, h, Dx, SpaN);
-    if (!a) {
-      angleFailed = true;
-      return Trial::Fail;
-    }
+    if (!a) return Trial::Fail;
     const DspaSearch s = findDspa(t, reliefInvolute(t, *a, h), Dx);
     // A relief meeting the flank nowhere above the base circle starts too low.
     return !s.found || s.D < DspaTarget ? Trial::Short : Trial::Past;
   });
-  if (!H || angleFailed) return fail();
+  if (!H) return fail();
   const double Hspf0 = fq3(*H);
   const std::optional<double> a = tipReliefAngle(t, Hspf0, Dx, SpaN);
   if (!a) return fail();
@@ -117,13 +113,9 @@ ToolRefusal sPiedeLoop(ToolGear& t, double DspfTarget, double Dy4, double SpfT) 
     return ToolRefusal::RootReliefFailed;
   };
   if (!(SpfN > 0) || !(Dy4 >= t.ws.db + 0.03 * t.ws.Mn && Dy4 < DspfTarget)) return fail();
-  bool angleFailed = false;
   const std::optional<double> H = decimalSearch(-0.3, 0.1, t.ws.Ha0Mn, [&](double h) {
     const RootAngle a = rootReliefAngle(t, h, Dy4, SpfN);
-    if (a.failed) {
-      angleFailed = true;
-      return Trial::Fail;
-    }
+    if (a.failed) return Trial::Fail;
     if (!a.alfa) return Trial::Past;  // Dspf already at or below Dy4
     ToolGear trial = t;
     trial.Hspa0Mn = h;
@@ -131,7 +123,7 @@ ToolRefusal sPiedeLoop(ToolGear& t, double DspfTarget, double Dy4, double SpfT) 
     const RootReliefStart s = rootReliefStart(trial);
     return s.Dspf > DspfTarget ? Trial::Short : Trial::Past;
   });
-  if (!H || angleFailed) return fail();
+  if (!H) return fail();
   const double Hspa0 = fq3(*H);
   const RootAngle a = rootReliefAngle(t, Hspa0, Dy4, SpfN);
   if (!a.alfa) return fail();

@@ -1,6 +1,7 @@
 // Root relief: Dspf, the checks of the tool, the form diameter and the relief table.
 #include "common/tooling/root_relief.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/tooling/form_diameter.h"
