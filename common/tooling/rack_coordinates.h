@@ -9,8 +9,8 @@ struct RackPoint {
 };
 
 struct RackCoordinates {
-  RackPoint referenceLine;   // flank on the reference line (pi/4, 0)
-  RackPoint tipMiddle;       // middle of the cutting tip (pi/2, -Ha0)
+  RackPoint referenceLine;  // flank on the reference line (pi/4, 0)
+  RackPoint tipMiddle;      // middle of the cutting tip (pi/2, -Ha0)
   RackPoint tipArcStart, tipArcCentre, tipArcEnd;
   RackPoint protuberanceEnd;  // the tip arc end without protuberance
   RackPoint rootReliefEnd;    // end of the root-relief segment (cuts the gear root); else the protuberance end

@@ -32,9 +32,7 @@ void chamferRoot(ToolGear& t) {
   t.rhoF0Mn = t.rhoF0sMn;
 }
 
-double clearance(const ToolGear& t) {
-  return fq3(t.Hf0Mn - ((t.Da - t.ws.d) / (2 * t.ws.Mn) - t.xg0));
-}
+double clearance(const ToolGear& t) { return fq3(t.Hf0Mn - ((t.Da - t.ws.d) / (2 * t.ws.Mn) - t.xg0)); }
 
 // Where the chamfer involute leaves a flank, from start; Da when it cuts the flank
 // at the start or never meets it, and never above Da.

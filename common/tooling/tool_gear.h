@@ -24,8 +24,8 @@ struct ToolGear {
   double betaB = 0;
   double Da = 0, DaL = 0;
   double IbnMn = 0;
-  double U0Mn = 0;     // protuberance
-  double u0Angle = 5;  // angle of the straight protuberance segment, deg
+  double U0Mn = 0;                    // protuberance
+  double u0Angle = 5;                 // angle of the straight protuberance segment, deg
   double H0 = 0, Hpf0 = 0, tauN = 0;  // topping height, dedendum up to the chamfers (mm), chamfer angle
   double Hf0Mn = 0, rhoF0Mn = 0;      // working tool dedendum and root radius
   int finishKind = 0;                 // 0 none, 1 grinding, 2 and above shaving
@@ -33,12 +33,12 @@ struct ToolGear {
   double Hpf0Mn = 0, Hf0topMn = 0;
 
   // Complementary data and semitopping results.
-  double ChMn = 0;       // clearance gear tip - tool root at the end of cutting
-  double rhoF0sMn = 0;   // radius joining the chamfers (code 1), lateral root radius (code 2)
-  double DaTopped = 0;   // Da': tip diameter a topping tool would cut
-  double Dpa0 = 0;       // start of the semitopping chamfer at the end of cutting
+  double ChMn = 0;                      // clearance gear tip - tool root at the end of cutting
+  double rhoF0sMn = 0;                  // radius joining the chamfers (code 1), lateral root radius (code 2)
+  double DaTopped = 0;                  // Da': tip diameter a topping tool would cut
+  double Dpa0 = 0;                      // start of the semitopping chamfer at the end of cutting
   double SaN = 0, SaNL0 = 0, SaN0 = 0;  // normal chords: at Da, at Dpa0, at Da with tip relief
-  double y1Mn = 0;       // start of the root arc of a semitopping tool
+  double y1Mn = 0;                      // start of the root arc of a semitopping tool
 
   // Tip relief.
   bool tipRelief = false;  // confirmed
@@ -61,10 +61,10 @@ struct ToolGear {
 
   // Derived quantities (s1200).
   double rMn = 0, rbMn = 0;
-  double xg = 0, xg0 = 0;        // generating shifts: finished tooth, end of cutting
-  double psiG = 0, psiG0 = 0;    // psi(xg), psi(xg0), radians
-  double st0Mn = 0;              // transverse reference thickness at the end of cutting
-  double Dt = 0;                 // tool-tip-line diameter at the end of cutting
+  double xg = 0, xg0 = 0;      // generating shifts: finished tooth, end of cutting
+  double psiG = 0, psiG0 = 0;  // psi(xg), psi(xg0), radians
+  double st0Mn = 0;            // transverse reference thickness at the end of cutting
+  double Dt = 0;               // tool-tip-line diameter at the end of cutting
 
   RackCoordinates rack;  // the tool space (s1300)
 };

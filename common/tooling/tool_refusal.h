@@ -8,13 +8,13 @@ namespace okel::tooling {
 
 enum class ToolRefusal {
   None,
-  ChamferAngle,        // root chamfers not strictly between alfaN and 90 deg
-  NegativeRadius,      // a tool radius below 0
-  ProtuberanceAngle,   // u0 outside 0 <= u0 < angle of the flank it runs into
-  NarrowTooth,         // tool tooth or tool space too narrow for any radius
-  TipReliefAngle,      // tip relief not steeper than the flank
-  TipReliefNotFound,   // the relief meets the flank nowhere above the base circle
-  RootReliefAngle,     // root relief not flatter than the flank
+  ChamferAngle,          // root chamfers not strictly between alfaN and 90 deg
+  NegativeRadius,        // a tool radius below 0
+  ProtuberanceAngle,     // u0 outside 0 <= u0 < angle of the flank it runs into
+  NarrowTooth,           // tool tooth or tool space too narrow for any radius
+  TipReliefAngle,        // tip relief not steeper than the flank
+  TipReliefNotFound,     // the relief meets the flank nowhere above the base circle
+  RootReliefAngle,       // root relief not flatter than the flank
   RootReliefInadequate,  // no clean meeting with the flank, or too close to the relief's base circle
   RootReliefImpossible,  // the protuberance ends beyond the tip arc
   RootReliefFailed,      // a value of the computation was not finite

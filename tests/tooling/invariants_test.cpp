@@ -33,10 +33,25 @@ struct Tool {
 };
 
 TEST(ToolInvariants, TableOfTools) {
-  const GearSpec protuberance{.z = 12, .x = 0.600055836927968, .Mn = 3, .Da = 44.84, .IbnMn = 0.03, .Ibn0Mn = -0.06,
-                              .U0Mn = 0.1, .u0Angle = 5, .finishKind = 1};
-  const GearSpec chamfer{.z = 37, .x = 0.25, .Mn = 5, .beta = 12.5, .Da = 201.99, .IbnMn = 0.03, .Ibn0Mn = 0.03,
-                         .rhoF0Mn = 0.1, .Hpf0 = 4, .tauN = 55};
+  const GearSpec protuberance{.z = 12,
+                              .x = 0.600055836927968,
+                              .Mn = 3,
+                              .Da = 44.84,
+                              .IbnMn = 0.03,
+                              .Ibn0Mn = -0.06,
+                              .U0Mn = 0.1,
+                              .u0Angle = 5,
+                              .finishKind = 1};
+  const GearSpec chamfer{.z = 37,
+                         .x = 0.25,
+                         .Mn = 5,
+                         .beta = 12.5,
+                         .Da = 201.99,
+                         .IbnMn = 0.03,
+                         .Ibn0Mn = 0.03,
+                         .rhoF0Mn = 0.1,
+                         .Hpf0 = 4,
+                         .tauN = 55};
   GearSpec topping = chamfer, both = chamfer;
   topping.Hpf0 = 0, topping.tauN = 0, topping.H0 = 11.5, topping.rhoF0Mn = 0.05;
   both.H0 = 11.5, both.rhoF0Mn = 0;
@@ -108,11 +123,13 @@ TEST(ToolInvariants, TableOfTools) {
     }
 
     // Every value finite.
-    const double values[] = {t.Da, t.DaL, t.Dpa0, t.SaN, t.SaNL0, t.SaN0, t.ChMn, t.Hf0Mn, t.rhoF0Mn, t.Dspa, t.SpaN,
-                             t.SpaT, t.Dspf, t.Dpf0, t.Dymin, t.SpyfN[0], t.SpyfN[1], t.SpyfN[2], t.ws.roA0Mn};
+    const double values[] = {t.Da,    t.DaL,      t.Dpa0,     t.SaN,      t.SaNL0,    t.SaN0, t.ChMn,
+                             t.Hf0Mn, t.rhoF0Mn,  t.Dspa,     t.SpaN,     t.SpaT,     t.Dspf, t.Dpf0,
+                             t.Dymin, t.SpyfN[0], t.SpyfN[1], t.SpyfN[2], t.ws.roA0Mn};
     for (double v : values) EXPECT_TRUE(std::isfinite(v));
-    const RackPoint points[] = {c.tipArcStart, c.tipArcCentre, c.tipArcEnd, c.protuberanceEnd, c.rootReliefEnd,
-                                c.tipReliefStart, c.semitoppingStart, c.rootArcStart, c.rootArcEnd, c.rootArcCentre};
+    const RackPoint points[] = {c.tipArcStart,   c.tipArcCentre,   c.tipArcEnd,        c.protuberanceEnd,
+                                c.rootReliefEnd, c.tipReliefStart, c.semitoppingStart, c.rootArcStart,
+                                c.rootArcEnd,    c.rootArcCentre};
     for (RackPoint p : points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
   }
 }

@@ -128,8 +128,16 @@ TEST(RackCoordinates, PinionAWithBothReliefs) {
 }
 
 TEST(Semitopping, ChamferHobOfGearC) {
-  ToolGear c = makeGear({.z = 37, .x = 0.25, .Mn = 5, .beta = 12.5, .Da = 201.99, .IbnMn = 0.03, .Ibn0Mn = 0.03,
-                         .rhoF0Mn = 0.1, .Hpf0 = 4, .tauN = 55});
+  ToolGear c = makeGear({.z = 37,
+                         .x = 0.25,
+                         .Mn = 5,
+                         .beta = 12.5,
+                         .Da = 201.99,
+                         .IbnMn = 0.03,
+                         .Ibn0Mn = 0.03,
+                         .rhoF0Mn = 0.1,
+                         .Hpf0 = 4,
+                         .tauN = 55});
   c.rhoF0sMn = 0.1;
   ASSERT_EQ(c.toolForm, 1);
   ASSERT_EQ(sSemit(c), ToolRefusal::None);
@@ -152,8 +160,16 @@ TEST(Semitopping, ChamferHobOfGearC) {
 // flank, the tool root is rebuilt along the relief and the relief at the tip is
 // taken at the new start of the chamfer (crossings by bisection, independent model).
 TEST(Semitopping, ChamferHobOfGearCAlongATipRelief) {
-  ToolGear c = makeGear({.z = 37, .x = 0.25, .Mn = 5, .beta = 12.5, .Da = 201.99, .IbnMn = 0.03, .Ibn0Mn = 0.03,
-                         .rhoF0Mn = 0.1, .Hpf0 = 4, .tauN = 55});
+  ToolGear c = makeGear({.z = 37,
+                         .x = 0.25,
+                         .Mn = 5,
+                         .beta = 12.5,
+                         .Da = 201.99,
+                         .IbnMn = 0.03,
+                         .Ibn0Mn = 0.03,
+                         .rhoF0Mn = 0.1,
+                         .Hpf0 = 4,
+                         .tauN = 55});
   c.rhoF0sMn = 0.1;
   ASSERT_EQ(sSemit(c), ToolRefusal::None);
   c.Hspf0Mn = 0.5, c.alfaSpf0 = 22;

@@ -1,8 +1,9 @@
 // The reliefs given on the gear (option 2): the nested searches find the tool data
 // of the worked examples, and fail cleanly where no tool can do it.
+#include "common/tooling/relief_search.h"
+
 #include <gtest/gtest.h>
 
-#include "common/tooling/relief_search.h"
 #include "tool_gears.h"
 
 namespace okel::tooling {

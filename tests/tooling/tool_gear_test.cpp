@@ -1,8 +1,8 @@
 // Loading a gear of OKEL for the tool profiles: the data of its lines 1 to 4, the
 // tool form from H0 and Hpf0, the full-radius flags.
-#include <gtest/gtest.h>
-
 #include "common/tooling/tool_gear.h"
+
+#include <gtest/gtest.h>
 
 namespace okel::tooling {
 namespace {

@@ -36,8 +36,8 @@ inline ToolGear makeGear(const GearSpec& g) {
   return t;
 }
 
-inline const GearSpec kPinionA{.z = 12, .x = 0.600055836927968, .Mn = 3, .Da = 44.84, .IbnMn = 0.03, .Ibn0Mn = -0.06,
-                               .finishKind = 1};
+inline const GearSpec kPinionA{
+    .z = 12, .x = 0.600055836927968, .Mn = 3, .Da = 44.84, .IbnMn = 0.03, .Ibn0Mn = -0.06, .finishKind = 1};
 inline const GearSpec kPinionB{.z = 20, .x = 0, .Mn = 1, .Da = 22, .IbnMn = 0.02, .Ibn0Mn = 0.02, .roA0Mn = 0.25};
 inline const GearSpec kGearC{.z = 37, .x = 0.25, .Mn = 5, .beta = 12.5, .Da = 201.99, .IbnMn = 0.03, .Ibn0Mn = 0.03};
 
