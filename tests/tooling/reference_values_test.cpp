@@ -190,6 +190,46 @@ TEST(Semitopping, ChamferHobOfGearCAlongATipRelief) {
   EXPECT_NEAR(c.Dpa0, 199.993081131, 1e-8);
 }
 
+// Topping tool of C, H0 11 mm: the tool root line (Hf0top* 2.2 - 1.25 = 0.95) tops
+// the gear below its tip 201.99; the clearance is then nil.
+TEST(Semitopping, ToppingToolOfGearC) {
+  ToolGear c = makeGear({.z = 37,
+                         .x = 0.25,
+                         .Mn = 5,
+                         .beta = 12.5,
+                         .Da = 201.99,
+                         .IbnMn = 0.03,
+                         .Ibn0Mn = 0.03,
+                         .rhoF0Mn = 0.05,
+                         .H0 = 11});
+  c.rhoF0sMn = 0.05;
+  ASSERT_EQ(c.toolForm, 2);
+  ASSERT_EQ(sSemit(c), ToolRefusal::None);
+  const double d = 5 * 37 / fcs(12.5), xg0 = 0.25 - 0.03 / (2 * fsn(20));
+  EXPECT_NEAR(c.DaTopped, d + 2 * (0.95 + xg0) * 5, 1e-12);
+  EXPECT_EQ(c.Da, c.DaTopped);
+  EXPECT_EQ(c.DaL, c.Da);
+  EXPECT_EQ(c.Dpa0, c.Da);
+  EXPECT_DOUBLE_EQ(c.Hf0Mn, 0.95);
+  EXPECT_EQ(c.rhoF0Mn, 0.05);
+  EXPECT_EQ(c.ChMn, 0);
+  EXPECT_NEAR(c.SaN, sSpessN(c, c.Da, c.xg), 1e-15);
+  // A tool root line above the tip leaves the tip as it is.
+  ToolGear high = makeGear({.z = 37,
+                            .x = 0.25,
+                            .Mn = 5,
+                            .beta = 12.5,
+                            .Da = 201.99,
+                            .IbnMn = 0.03,
+                            .Ibn0Mn = 0.03,
+                            .rhoF0Mn = 0.05,
+                            .H0 = 11.5});
+  high.rhoF0sMn = 0.05;
+  ASSERT_EQ(sSemit(high), ToolRefusal::None);
+  EXPECT_EQ(high.Da, 201.99);
+  EXPECT_GT(high.DaTopped, 201.99);
+}
+
 TEST(FormDiameter, MainFlankSearchOfAPlainToolTooth) {
   ToolGear g = makeGear({.z = 8, .x = 0, .Mn = 1, .Da = 10, .roA0Mn = 0.25});
   const TrochoidCrossing c = tipPathCrossing(g, cutFlank(g));
