@@ -77,6 +77,13 @@ TEST(ToolFaults, BadToolDataIsRefusedBeforeAnySearch) {
   a.Hspa0Mn = 0.4, a.alfaSpa0 = 20.5;
   EXPECT_EQ(sPiede(a), ToolRefusal::RootReliefAngle);
   EXPECT_EQ(a.alfaSpa0, 0);
+  // A root relief starting so deep in the tool addendum that it would leave the
+  // flank under the relief's base circle.
+  ToolGear b = makeGear(kPinionB);
+  b.Hspa0Mn = 1.0, b.alfaSpa0 = 17;
+  EXPECT_EQ(sPiede(b), ToolRefusal::RootReliefInadequate);
+  EXPECT_FALSE(b.rootRelief);
+  EXPECT_EQ(b.Dspf, 0);
 }
 
 // A chamfer that already cuts the flank where the search starts (a transcription
