@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/tooling/involute_meeting.h"
 #include "output/tooth_thickness.h"
 
 namespace okel::output {
@@ -14,57 +15,25 @@ namespace {
 // Involute of the pressure angle of the circle of diameter base at diameter D.
 double invAt(double base, double D) { return fnv(fac(base / D)); }
 
-// The chamfer flank is an involute of the circle dTau; its half angle at D is
-// E - inv(acos(dTau/D)).
+// The chamfer flank: the involute cut by the chamfer of the hob.
 struct Chamfer {
   double tauT = 0;  // transverse chamfer angle, deg
-  double dTau = 0;  // chamfer base diameter
-  double E = 0;     // half angle parameter, radians
-  double halfAngle(double D) const { return E - invAt(dTau, D); }
+  tooling::FlankInvolute involute;
+  double halfAngle(double D) const { return involute.halfAngle(D); }
 };
 
 Chamfer chamferOf(const WorkingSet& ws, const CutState& cut, const HobTool& hob) {
   Chamfer c;
-  c.tauT = fat(ftn(hob.tauN) / fcs(ws.beta));
-  c.dTau = ws.d * fcs(c.tauT);
-  const double sTau = cut.stcMn + 2 * (hob.Hpf0Mn + cut.xc) * (ftn(c.tauT) - ftn(ws.alfaT));
-  c.E = sTau * ws.Mn / ws.d + fnv(c.tauT);
+  c.tauT = tooling::transverseSegmentAngle(hob.tauN, ws.beta);
+  const tooling::RackGeometry rack{.Mn = ws.Mn, .d = ws.d, .alfaT = ws.alfaT, .xg0 = cut.xc, .st0Mn = cut.stcMn};
+  c.involute = tooling::segmentInvolute(rack, c.tauT, hob.Hpf0Mn);
   return c;
 }
 
-// From db + 0.1 Mn outwards with step 1 mm: one step back and a tenth of the step
-// when the involute comes out of the chamfer, until the step is below 2e-6 mm;
-// at most 30000 steps a pass. converged is false when a pass ran out of steps or
-// the meeting fell inside the base circle.
 ChamferMeeting meetChamfer(const WorkingSet& ws, const Chamfer& ch, double psib) {
-  ChamferMeeting m;
-  double D = ws.db + 0.1 * ws.Mn;
-  double step = 1;
-  for (;;) {
-    bool crossed = false;
-    for (int i = 0; i < 30000; ++i) {
-      if (psib - invAt(ws.db, D) > ch.halfAngle(D)) {
-        D -= step;
-        crossed = true;
-        break;
-      }
-      D += step;
-    }
-    if (!crossed) break;  // the chamfer never reached the flank: leave the last value
-    if (step < 2e-6) {
-      m.converged = true;
-      break;
-    }
-    step /= 10;
-  }
-  // A chamfer that already cuts the flank where the search starts leaves no
-  // involute below it worth the name: the meeting is taken at the base circle.
-  if (D < ws.db) {
-    D = ws.db;
-    m.converged = false;
-  }
-  m.D = D;
-  return m;
+  const tooling::InvoluteMeeting m =
+      tooling::meetInvolutes({.base = ws.db, .psi = psib}, ch.involute, ws.db + 0.1 * ws.Mn);
+  return {.D = m.D, .converged = m.converged};
 }
 
 }  // namespace

@@ -47,11 +47,11 @@ HobTool hobFromData(const WorkingSet& ws, double H0, double Hpf0, double tauN, d
 // diameter (on a 1e-6 mm grid) at which the involute is still inside the chamfer.
 struct ChamferMeeting {
   double D = 0;
-  bool converged = false;  // false: a pass ran out of steps, or the meeting fell inside the base circle
+  bool converged = false;  // false: the chamfer cuts the flank at the start already, or a pass ran out of steps
 };
 // Search from db + 0.1 Mn outwards with step 1 mm: one step back and a tenth of the
 // step where the involute comes out of the chamfer, until the step is below 2e-6;
-// at most 30000 steps a pass.
+// at most 30000 steps a pass, never below the start (common/tooling).
 ChamferMeeting chamferMeeting(const WorkingSet& ws, const CutState& cut, const HobTool& hob, double psib);
 
 struct HobTipResult {

@@ -4,19 +4,11 @@
 #pragma once
 
 #include "common/gearmath.h"
+#include "common/tooling/tip_trochoid.h"
 
 namespace okel::output {
 
-// The rack tool as the trochoid search sees it; lengths per normal module.
-struct TrochoidTool {
-  double rStar = 0;   // reference radius
-  double rbStar = 0;  // base radius
-  double rho = 0;     // tool tip radius
-  double E = 0;       // abscissa of the tip-rounding centre from the tooth axis, normal section
-  double hRho = 0;    // depth of the tip-rounding centre under the pitch line: h0 - xc - rho
-  double beta = 0;    // helix angle, degrees
-  double alfaN = 20;  // normal pressure angle, degrees (chooses the start angle)
-};
+using tooling::TrochoidTool;
 
 // Where the sweep over the normal angle theta of the tip rounding ended.
 struct InvoluteMeeting {

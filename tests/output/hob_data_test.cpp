@@ -229,14 +229,15 @@ TEST(HobData, ChamfersThatCannotMeetTheFlank) {
     EXPECT_LT(r.hob.Dsm0, g.Da);
     EXPECT_LT(r.hob.Dpa, g.Da);
   }
-  // A chamfer that takes the whole flank down to the base circle: no meeting.
+  // A chamfer that takes the whole flank down to the base circle: no meeting, and
+  // the search stays where it started.
   const OkelData plain = single(p, g, {});
   const WorkingSet ws = gearWorkingSet(plain, 2);
   const CutState cut = cutState(ws, g.IbnMn);
   const HobTool deep{.form = kChamferHob, .rhoF0Mn = 0.1, .Hpf0Mn = -1.5, .tauN = 55};
   const ChamferMeeting m = chamferMeeting(ws, cut, deep, cut.psiBc);
   EXPECT_FALSE(m.converged);
-  EXPECT_EQ(m.D, ws.db);
+  EXPECT_EQ(m.D, ws.db + 0.1 * ws.Mn);
   const HobTipResult t = computeHobTip(ws, cut, deep, g.Da);
   EXPECT_FALSE(t.searchConverged);
   EXPECT_EQ(t.Dsm0, 0);
