@@ -1,0 +1,2 @@
+// Contact limit placeholder.
+#include <gtest/gtest.h>
