@@ -7,6 +7,7 @@
 
 #include "common/files/az9c.h"
 #include "common/files/az9e.h"
+#include "common/files/az9g.h"
 #include "common/files/gra.h"
 #include "common/files/handoff.h"
 #include "common/files/okel.h"
@@ -89,6 +90,7 @@ OkelData undercutPair() {
   OkelData d = test::makeGears({.Mn = 2, .Z1 = 12, .Z2 = 40, .Aw = 52}, test::GearSpec{.Da = 28},
                                test::GearSpec{.Da = 84});
   d.pair.sigla = "sottotaglio";
+  d.gear1.tipState = d.gear2.tipState = 1;
   return d;
 }
 
@@ -160,5 +162,73 @@ INSTANTIATE_TEST_SUITE_P(
                       CutCase{"single", test::mesysSingleGear(), 2,
                               "I dati per le indagini Unev sulla dentatura sono predisposti."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(ContactLimitE2E, UndercutPinionLimitsTheWheelAndHandsOverToOutput) {
+  TempDir dir;
+  OkelData d = undercutPair();
+  d.block99[kBlock99FellowsRow1 - 1][0] = 1;
+  d.block99[kBlock99FellowsRow2 - 1][0] = 2;
+  d.block99[4][1] = 7;
+  d.block15[3] = 5;
+  d.vodLine.texts[0] = "carico";
+  calculate(dir, d);
+  handOver(dir, 1);
+  auto before = readOkel(dir / "OKEL");
+  ASSERT_TRUE(before);
+  ASSERT_EQ(before->gear2.tipState, 1) << "output left the wheel's DaL limited";
+  const HandoffRecord start = readHandoff(dir.path())->record;
+
+  const MachiningRun run = runMachining(dir, "{Enter}");
+  const std::string texts = dumpLines(run.dump);
+  EXPECT_EQ(run.result.out, "next: output\n") << texts;
+  auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->record.state, state::kCalculate);
+  EXPECT_EQ(rec->record.curGear, 3);
+  EXPECT_EQ(rec->record.mach1, 3);
+  EXPECT_EQ(rec->record.modCount, start.modCount + (start.modCount == start.outCount ? 1 : 0));
+
+  auto after = readOkel(dir / "OKEL");
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->gear2.tipState, 2);
+  EXPECT_LT(after->gear2.DaL, before->gear2.DaL);
+  EXPECT_TRUE(has(texts, "Il fillet del pignone limita il contatto della ruota a:  \n")) << texts;
+  EXPECT_TRUE(has(texts, "    Dca2 = DaL2 = " + fVq(fq2(after->gear2.DaL)) + "\n")) << texts;
+  // The Dpf0 shown is output's DpfR of the pinion.
+  EXPECT_TRUE(has(texts, "Dpf0 =" + fVq(fq2(before->result(9))) + " mm\n")) << texts << before->result(9);
+  EXPECT_TRUE(has(texts, "   (con sottotaglio)\n")) << texts;
+  // Load-capacity data cleared but the two shaper marks; the check table kept.
+  EXPECT_EQ(after->block99[kBlock99FellowsRow1 - 1][0], 1);
+  EXPECT_EQ(after->block99[kBlock99FellowsRow2 - 1][0], 2);
+  EXPECT_EQ(after->block99[4][1], 0);
+  EXPECT_EQ(after->block15[3], 0);
+  EXPECT_EQ(after->vodLine.texts[0], "");
+  EXPECT_EQ(after->checkTable, before->checkTable);
+
+  auto az9g = readAz9g(dir.path(), "AZ9G1");
+  ASSERT_TRUE(az9g);
+  EXPECT_EQ(az9g->newDaL1, 0);
+  EXPECT_EQ(az9g->newDaL2, after->gear2.DaL);
+  EXPECT_EQ(az9g->tipState1, after->gear1.tipState);
+  EXPECT_EQ(az9g->tipState2, 2);
+  EXPECT_EQ(az9g->rotG1Written, 1);
+
+  // A second run for the pinion starts from the wheel's natural DaL: a reduced
+  // DaL2 left below the limit would otherwise pass as not limited.
+  OkelData reduced = *after;
+  reduced.gear2.DaL = 80;
+  ASSERT_FALSE(writeOkel(dir / "OKEL", reduced));
+  handOver(dir, 1);
+  const MachiningRun again = runMachining(dir, "{Esc}");
+  EXPECT_EQ(again.result.out, "next: output\n");
+  auto third = readOkel(dir / "OKEL");
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->gear2.tipState, 2);
+  EXPECT_DOUBLE_EQ(third->gear2.DaL, after->gear2.DaL);
+}
 
 }  // namespace
