@@ -3,6 +3,8 @@
 // failures that send the user back to the menu.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "common/files/az9c.h"
@@ -229,6 +231,93 @@ TEST(ContactLimitE2E, UndercutPinionLimitsTheWheelAndHandsOverToOutput) {
   ASSERT_TRUE(third);
   EXPECT_EQ(third->gear2.tipState, 2);
   EXPECT_DOUBLE_EQ(third->gear2.DaL, after->gear2.DaL);
+}
+
+}  // namespace
+
+namespace {
+
+// Files of the working folder with their contents, to see that nothing changed.
+std::map<std::string, std::string> snapshot(const TempDir& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(".run", 0) == 0 || name == "screen.txt" || name == kHandoffFileName) continue;
+    out[name] = dir.read(name);
+  }
+  return out;
+}
+
+void editCuttingRecord(const TempDir& dir, int g, const std::function<void(Az9cRecord&)>& edit) {
+  auto rec = readAz9c(dir.path(), g);
+  ASSERT_TRUE(rec);
+  edit(*rec);
+  ASSERT_FALSE(writeAz9c(dir.path(), g, *rec));
+}
+
+struct FailureCase {
+  const char* name;
+  std::function<void(const TempDir&)> spoil;
+  std::vector<std::string> lines;  // shown on the screen
+  int curGear;
+};
+
+class FailureE2E : public ::testing::TestWithParam<FailureCase> {};
+
+// The run shows why it cannot go on; any key leads back to the menu with the
+// gear's result, and no file of the job changes.
+TEST_P(FailureE2E, MessageThenBackToTheMenuWithNothingWritten) {
+  const FailureCase& c = GetParam();
+  TempDir dir;
+  calculate(dir, test::khkSpurPair());
+  handOver(dir, 1);
+  c.spoil(dir);
+  const auto before = snapshot(dir);
+  const MachiningRun run = runMachining(dir, "x");
+  const std::string texts = dumpLines(run.dump);
+  EXPECT_EQ(run.result.out, "next: menu\n") << texts;
+  for (const auto& l : c.lines) EXPECT_TRUE(has(texts, l)) << l << "\n" << texts;
+  auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->record.state, state::kMenu);
+  EXPECT_EQ(rec->record.curGear, c.curGear);
+  EXPECT_EQ(rec->record.mach1, c.curGear);
+  EXPECT_EQ(snapshot(dir), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailureE2E,
+    ::testing::Values(
+        FailureCase{"cutterNotAnalysable",
+                    [](const TempDir& d) { editCuttingRecord(d, 1, [](Az9cRecord& r) { r.cutterFlag = -1; }); },
+                    {"Unev non \u00E8 in grado di definire il fillet di questa dentatura.",
+                     "Si pu\u00F2 solo stampare il riepilogo del taglio con utensile Fellows."},
+                    0},
+        FailureCase{"missingRecord", [](const TempDir& d) { std::filesystem::remove(d / "AZ9C1"); }, {"AZ9C1"}, 0},
+        FailureCase{"missingMateRecord", [](const TempDir& d) { std::filesystem::remove(d / "AZ9C2"); }, {"AZ9C2"}, 0},
+        FailureCase{"shortRecord", [](const TempDir& d) { d.write("AZ9C1", "1,2,3\n"); }, {"AZ9C1"}, 0},
+        // A form-machined gear: the arc flag without the arc or the start of the involute.
+        FailureCase{"formMachined",
+                    [](const TempDir& d) {
+                      editCuttingRecord(d, 1, [](Az9cRecord& r) { r.arcFlag = 1, r.rhoFMn = 0, r.rDpf0Mn = 0; });
+                    },
+                    {"Siamo in condizione di errore. Battere Esc per tornare al menu."},
+                    0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartE2E, WithoutAUsableHandOffRecordEscEndsAndNothingIsWritten) {
+  for (const char* content : {"", " ,0,0,0,0,0\n1,1,120,1,0,0,0\n"}) {
+    TempDir dir;
+    calculate(dir, test::khkSpurPair());
+    if (*content) dir.write(kHandoffFileName, content);
+    else std::filesystem::remove(dir / kHandoffFileName);
+    const auto before = snapshot(dir);
+    const MachiningRun run = runMachining(dir, "x{Esc}");
+    EXPECT_EQ(run.result.out, "") << dumpLines(run.dump);
+    EXPECT_TRUE(has(run.dump, "Esc per uscire.")) << run.dump;
+    EXPECT_EQ(snapshot(dir), before);
+    EXPECT_EQ(std::filesystem::exists(dir / kHandoffFileName), *content != 0);
+  }
 }
 
 }  // namespace
