@@ -321,3 +321,100 @@ TEST(StartE2E, WithoutAUsableHandOffRecordEscEndsAndNothingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pair whose pinion is ground (or shaved) after a hob with grinding stock.
+OkelData finishedPair(const char* buildText) {
+  OkelData d = test::makeGears({.Mn = 4, .Z1 = 30, .Z2 = 45, .Aw = 150.78477975409717},
+                               {.X = 0.2, .Da = 129.6, .IbnMn = 0.02, .Ibn0Mn = -0.08, .buildText = buildText},
+                               {.Da = 188, .IbnMn = 0.02, .Ibn0Mn = 0.02});
+  d.gear1.tipState = d.gear2.tipState = 1;
+  d.pair.sigla = "Finitura";
+  return d;
+}
+
+// What fill leaves for the second pass: the chosen setting as GRA and AZ9G, state 212.
+void fillChooses(const TempDir& dir) {
+  dir.write("GRA", dir.read("GRA1"));
+  dir.write("AZ9G", dir.read("AZ9G1"));
+  auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  HandoffRecord r = rec->record;
+  r.state = state::kMachiningPass2_1;
+  ASSERT_FALSE(writeHandoff(r, dir.path()));
+}
+
+struct FinishCase {
+  const char* name;
+  const char* buildText;
+  const char* keys;  // from the first pass's screen to fill
+  const char* notice;
+  int profiles;
+};
+
+class FinishedGearE2E : public ::testing::TestWithParam<FinishCase> {};
+
+TEST_P(FinishedGearE2E, FirstPassHandsOverToFillAndTheSecondPassReturnsToTheMenu) {
+  const FinishCase& c = GetParam();
+  TempDir dir;
+  calculate(dir, finishedPair(c.buildText));
+  handOver(dir, 1);
+  const MachiningRun first = runMachining(dir, c.keys);
+  const std::string texts = dumpLines(first.dump);
+  EXPECT_EQ(first.result.out, "next: fill\n") << texts;
+  EXPECT_TRUE(has(texts, c.notice)) << texts;
+  EXPECT_TRUE(has(texts, "Dpf0 =")) << texts;
+  auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->record.state, state::kFill1);
+  EXPECT_EQ(valueCount(dir.read("AZ9E1")), 205);
+  auto gra = readGra(dir.path(), "GRA1");
+  ASSERT_TRUE(gra);
+  EXPECT_EQ(gra->resultsFlag, 0);
+  EXPECT_EQ(gra->profileCount, c.profiles);
+  EXPECT_EQ(gra->chosenProfile, 0);
+  EXPECT_EQ(gra->profileFile, "");
+  EXPECT_EQ(valueCount(dir.read("AZ9G1")), 45);
+  EXPECT_FALSE(std::filesystem::exists(dir / "RotG1"));
+
+  fillChooses(dir);
+  const MachiningRun second = runMachining(dir, "{Enter}");
+  EXPECT_EQ(second.result.out, "next: menu\n") << dumpLines(second.dump);
+  rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->record.state, state::kMenu);
+  EXPECT_EQ(rec->record.mach1, 1);
+  gra = readGra(dir.path(), "GRA1");
+  ASSERT_TRUE(gra);
+  EXPECT_EQ(gra->resultsFlag, 1);
+  EXPECT_EQ(gra->rotG1Written, 1);
+  const std::string rot = dir.read("RotG1");
+  EXPECT_EQ(valueCount(rot), 373);
+  EXPECT_EQ(lastValue(rot), "104");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FinishedGearE2E,
+                         ::testing::Values(FinishCase{"ground", "- Profilo II e rettifica", "{Enter}",
+                                                      "L'analisi della rettifica non", 0},
+                                           FinishCase{"shaved", "- Profilo II e sbarbatura", "{click:verifica fillet}",
+                                                      "L'analisi della sbarbatura non", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FinishedGearE2E, SecondPassWithoutFillsFilesNamesTheMissingOne) {
+  TempDir dir;
+  calculate(dir, finishedPair("- Profilo II e rettifica"));
+  handOver(dir, 1);
+  runMachining(dir, "{Enter}");
+  fillChooses(dir);
+  std::filesystem::remove(dir / "GRA");
+  const MachiningRun run = runMachining(dir, "x");
+  EXPECT_EQ(run.result.out, "next: menu\n");
+  EXPECT_TRUE(has(dumpLines(run.dump), "GRA")) << run.dump;
+  auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->record.state, state::kMenu);
+  EXPECT_EQ(rec->record.mach1, 0);
+}
+
+}  // namespace
