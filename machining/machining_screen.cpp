@@ -111,6 +111,7 @@ double MachiningScreen::lines(const std::vector<std::string>& text, double y, bo
 
 void MachiningScreen::page(const std::vector<std::string>& text, double y) {
   form_.sLabNo();
+  for (int box : shaverBoxes_) form_.setBoxText(box, "");
   canvas_.sScalV();
   if (job_) {
     frame::FontSpec f = canvas_.screenTextFont();
@@ -154,6 +155,8 @@ void MachiningScreen::showError(const std::string& message) {
 void MachiningScreen::firstPass() {
   MachiningJob& job = *job_;
   if (job.record.cutterFlag < 0) return waitForMenu(notAnalysableLines(), 0);
+  if (job.gear.ws.s < 0 && job.record.cutterFlag == 0 && job.record.arcFlag == 0)
+    return waitForMenu({kInternalNeedsCutter}, 0);
   if (job.gear.finishKind != 0) return finishedFirstPass();
 
   CutPass pass = runCutPass(".", job);

@@ -32,6 +32,9 @@ std::vector<std::string> errorConditionLines(bool finished);
 // Where the analysis of a finishing (1 grinding, 2 shaving, 3 form grinding) would show its work.
 std::string finishingNotice(int finishKind);
 
+// An internal gear whose pinion-type cutter the shaper has not yet given.
+inline constexpr const char* kInternalNeedsCutter =
+    "Dentatura interna: per attivare UNEV, battere prima  F  o far click su taglio di Fellows.";
 inline constexpr const char* kShavingPrompt =
     "Invio o click sulla verifica grafica,  o click altrove per modificare,  o Esc per rinunciare.";
 inline constexpr const char* kNewCutterLine = "Provare diverso utensile o battere Esc se si rinuncia.";

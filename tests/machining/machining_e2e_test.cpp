@@ -118,7 +118,7 @@ TEST_P(CutGearE2E, FirstPassWritesTheProfileFilesAndReturnsToTheMenu) {
   auto rec = readHandoff(dir.path());
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->record.state, state::kMenu);
-  EXPECT_EQ(rec->record.curGear, 1);
+  EXPECT_EQ(rec->record.curGear, 1) << dumpLines(run.dump);
   EXPECT_EQ(c.g == 1 ? rec->record.mach1 : rec->record.mach2, 1);
 
   const std::string n = std::to_string(c.g);
@@ -151,7 +151,11 @@ TEST_P(CutGearE2E, FirstPassWritesTheProfileFilesAndReturnsToTheMenu) {
   const std::string texts = dumpLines(run.dump);
   EXPECT_TRUE(has(texts, shown + "\n")) << texts;
   EXPECT_TRUE(has(texts, c.dataLine)) << texts;
-  EXPECT_TRUE(has(texts, c.data.isPair() ? "PIGNONE 1" : "DENTI ESTERNI") || c.g == 2) << texts;
+  EXPECT_TRUE(has(texts, !c.data.isPair()   ? "DENTI ESTERNI\n"
+                         : c.g == 1          ? "PIGNONE 1\n"
+                         : c.data.sign2 < 0 ? "RUOTA  2  INTERNA\n"
+                                             : "RUOTA  2  ESTERNA\n"))
+      << texts;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -415,6 +419,26 @@ TEST(FinishedGearE2E, SecondPassWithoutFillsFilesNamesTheMissingOne) {
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->record.state, state::kMenu);
   EXPECT_EQ(rec->record.mach1, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An internal wheel is cut by a pinion-type cutter: until the shaper has
+// analysed it, its details cannot be drawn (the menu says so too).
+TEST(InternalWheelE2E, WithoutTheShapersCutterAskForItAndGoBack) {
+  TempDir dir;
+  calculate(dir, test::internalPair());
+  handOver(dir, 2);
+  const MachiningRun run = runMachining(dir, "x");
+  EXPECT_EQ(run.result.out, "next: menu\n");
+  const std::string texts = dumpLines(run.dump);
+  EXPECT_TRUE(has(texts, "RUOTA  2  INTERNA\n")) << texts;
+  EXPECT_TRUE(has(texts, "Dentatura interna: per attivare UNEV, battere prima  F  o far click su taglio di Fellows."))
+      << texts;
+  EXPECT_FALSE(std::filesystem::exists(dir / "AZ9E2"));
+  EXPECT_EQ(readHandoff(dir.path())->record.mach2, 0);
 }
 
 }  // namespace
