@@ -274,15 +274,22 @@ void MachiningScreen::secondPass() {
   double rDpf = az9f && az9f->rDpfMn > 0 ? az9f->rDpfMn : gra->rDpfMn > 0 ? gra->rDpfMn : az9e->rDpf0Mn;
   const ContactLimit limit = contactLimit(job.okel, job.g, job.record.rootFlag, 2 * Mn * rDpf);
   if (!std::isfinite(limit.Dca) || !std::isfinite(Dpf0)) return waitForMenu(errorConditionLines(true), 0);
-  applyContactLimit(job.okel, job.g, limit);
-  if (limit.limited) clearVodData(job.okel);
 
   std::vector<std::string> text;
   if (kind != 3) text = dpf0Lines(Dpf0, job.record.rootFlag);
   text.push_back("");
   text.push_back(finishingNotice(kind));
-  page(text);
   double y = 20 + canvas_.lineHeight() * (static_cast<double>(text.size()) + 1);
+  if (limit.limited && kind == 3) {
+    // Nothing is stored: any key back to the menu.
+    waitForMenu(text, 0);
+    lines(formGroundUndercutLines(gra->deviation), y, true);
+    form_.refresh();
+    return;
+  }
+  applyContactLimit(job.okel, job.g, limit);
+  if (limit.limited) clearVodData(job.okel);
+  page(text);
   showLimit(limit, y);
   settleLimit(limit);
 

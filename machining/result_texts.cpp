@@ -24,6 +24,17 @@ std::vector<std::string> contactLimitLines(int g, double DcaMm) {
   return {"Il fillet della ruota limita il contatto del pignone a:", "    Dca1 = DaL1 = " + v};
 }
 
+std::vector<std::string> formGroundUndercutLines(double deviation) {
+  std::vector<std::string> out{"La concomitanza del sottotaglio e della rettifica di forma pu\u00F2",
+                               "dare falso contatto. Non viene analizzata in dettaglio da Unev."};
+  if (deviation < -2) {
+    out.push_back("Pu\u00F2 darsi che la deviazione negativa del tratto rettilineo");
+    out.push_back("eviti il falso contatto, a scapito del rapporto di condotta.");
+    out.push_back("Se volete un'analisi, simulate una rettifica a inviluppo.");
+  }
+  return out;
+}
+
 std::vector<std::string> notAnalysableLines() {
   return {"Unev non \u00E8 in grado di definire il fillet di questa dentatura.",
           "Si pu\u00F2 solo stampare il riepilogo del taglio con utensile Fellows."};

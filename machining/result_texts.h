@@ -19,6 +19,10 @@ std::string dataReadyLine(int g, bool pair);
 // The two lines of a limited mate, Dca to 2 decimals.
 std::vector<std::string> contactLimitLines(int g, double DcaMm);
 
+// A form-ground and undercut gear whose fillet would limit the mate: no
+// detailed analysis; a straight segment deviating below -2 degrees adds three lines.
+std::vector<std::string> formGroundUndercutLines(double deviation);
+
 // The cutter whose fillet cannot be defined.
 std::vector<std::string> notAnalysableLines();
 

@@ -442,3 +442,31 @@ TEST(InternalWheelE2E, WithoutTheShapersCutterAskForItAndGoBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pinion machined by form (a tool radius above 100 in the data): output gives
+// its fillet as an arc flag without the arc or the start of the involute, so
+// nothing can be sampled.
+TEST(FormGroundE2E, FormMachinedPinionIsAnErrorConditionWithoutFiles) {
+  TempDir dir;
+  OkelData d = finishedPair("- Profilo II e rettifica");
+  d.gear1.Ibn0Mn = d.gear1.IbnMn;
+  d.gear1.roA0Mn = 101;
+  calculate(dir, d);
+  auto az9c = readAz9c(dir.path(), 1);
+  ASSERT_TRUE(az9c);
+  ASSERT_EQ(az9c->arcFlag, 1);
+  ASSERT_EQ(az9c->rhoFMn, 0);
+  handOver(dir, 1);
+  const MachiningRun run = runMachining(dir, "x");
+  const std::string texts = dumpLines(run.dump);
+  EXPECT_EQ(run.result.out, "next: menu\n") << texts;
+  EXPECT_TRUE(has(texts, "Siamo in condizione di errore. Battere Esc per tornare al menu.\n")) << texts;
+  EXPECT_TRUE(has(texts, "Se possibile, provare con diverse condizioni di lavorazione.\n")) << texts;
+  EXPECT_FALSE(std::filesystem::exists(dir / "AZ9E1"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "GRA1"));
+  EXPECT_EQ(readHandoff(dir.path())->record.mach1, 0);
+}
+
+}  // namespace
