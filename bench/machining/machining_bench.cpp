@@ -1,9 +1,13 @@
 // The whole first pass of a gear that is only cut, from the loaded job to the
 // written files (AZ9E written and read back, RotG, GRA, AZ9G) in a temporary
 // folder: a spur pinion, an undercut helical pinion, and a gear cut by a
-// pinion-type cutter. Goal: under 2 ms each.
+// pinion-type cutter. Goal: under 2 ms each (files in memory, /dev/shm, where
+// the system has it).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cmath>
 #include <filesystem>
 
 #include "machining/cut_pass.h"
@@ -33,7 +37,11 @@ MachiningJob pinionJob(const Az9cRecord& record, double beta) {
 }
 
 void run(benchmark::State& state, const MachiningJob& loaded) {
-  const auto dir = std::filesystem::temp_directory_path() / ("okel_bench_machining_" + std::to_string(::getpid()));
+  // A folder in memory where there is one: the flush of each file to a disk
+  // would measure the disk, not the pass.
+  const std::filesystem::path base =
+      std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+  const auto dir = base / ("okel_bench_machining_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   for (auto _ : state) {
     MachiningJob job = loaded;
