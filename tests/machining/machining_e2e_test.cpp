@@ -470,3 +470,31 @@ TEST(FormGroundE2E, FormMachinedPinionIsAnErrorConditionWithoutFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record marking undercut where the hob's fillet never meets the involute:
+// the profile cannot be defined, curGear -1 goes to the menu, and AZ9E keeps
+// the failure flag.
+TEST(SeekFailureE2E, FilletThatMissesTheInvoluteGivesMinusOne) {
+  TempDir dir;
+  calculate(dir, test::khkSpurPair());
+  handOver(dir, 1);
+  editCuttingRecord(dir, 1, [](Az9cRecord& r) { r.rootFlag = 1; });
+  const MachiningRun run = runMachining(dir, "x");
+  const std::string texts = dumpLines(run.dump);
+  EXPECT_EQ(run.result.out, "next: menu\n") << texts;
+  EXPECT_TRUE(has(texts, "Il programma non pu\u00F2 definire il profilo di taglio di questa dentatura.\n")) << texts;
+  EXPECT_TRUE(has(texts, "(Il grafico di profili tagliati da creatore si pu\u00F2 ottenere per inviluppo.)\n")) << texts;
+  auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->record.curGear, -1);
+  EXPECT_EQ(rec->record.mach1, -1);
+  EXPECT_EQ(rec->record.state, state::kMenu);
+  auto az9e = readAz9e(dir.path(), 1);
+  ASSERT_TRUE(az9e);
+  EXPECT_EQ(az9e->failure, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "GRA1"));
+}
+
+}  // namespace
