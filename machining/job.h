@@ -20,10 +20,10 @@ bool isSecondPass(int state);
 int gearOfState(int state);
 
 struct MachiningJob {
-  OkelData okel;        // as it will be written back (without output's tail)
-  int g = 1;            // the gear treated
-  CurrentGear gear;     // its OKEL data with the cutting record applied
-  Az9cRecord record;    // its cutting record
+  OkelData okel;         // as it will be written back (without output's tail)
+  int g = 1;             // the gear treated
+  CurrentGear gear;      // its OKEL data with the cutting record applied
+  Az9cRecord record;     // its cutting record
   std::string jobTitle;  // "Elaborazione n. ..." of GRA and RotG
   bool pair() const { return okel.isPair(); }
   int mate() const { return 3 - g; }

@@ -83,16 +83,17 @@ void MachiningScreen::start() {
   if (!okel) return fileFailure(okel.error());
   okel->roundCheckDeviations();
   if (!okel->isPair()) gearNo_ = 2;
-  auto job = s52000(".", std::move(*okel), gearNo_,
-                    elaborationHeader(codici->code, codici->number, record_.modCount));
+  auto job = s52000(".", std::move(*okel), gearNo_, elaborationHeader(codici->code, codici->number, record_.modCount));
   if (!job) return fileFailure(job.error());
   job_ = std::move(*job);
   sProc();
 }
 
 void MachiningScreen::sProc() {
-  if (isSecondPass(record_.state)) secondPass();
-  else firstPass();
+  if (isSecondPass(record_.state))
+    secondPass();
+  else
+    firstPass();
 }
 
 // ---- screens ----
@@ -304,8 +305,8 @@ void MachiningScreen::secondPass() {
     Crossing crossing;
     std::optional<ProfilePolar> fin;
     if (az9f) {
-      fin = profileOfFile(az9f->points,
-                          tipCorner(job.record.z, job.record.raMn, job.record.tipArcMn, az9f->points[98]));
+      fin =
+          profileOfFile(az9f->points, tipCorner(job.record.z, job.record.raMn, job.record.tipArcMn, az9f->points[98]));
       crossing.found = az9f->j > 0 && az9f->m > 0;
       crossing.rInt = az9f->rIntMn, crossing.thetaInt = az9f->thetaInt, crossing.j = az9f->j, crossing.m = az9f->m;
     }
@@ -343,16 +344,16 @@ void MachiningScreen::onKey(int key) {
 
 bool MachiningScreen::onBoxKey(int box, int key) {
   if (box != filletBox_) return false;
-  if (key == kKeyEnter) toFill();
-  else if (key == kKeyEsc) leaveToMenu();
+  if (key == kKeyEnter)
+    toFill();
+  else if (key == kKeyEsc)
+    leaveToMenu();
   return true;  // the box is a command, not a place to type
 }
 
 // ---- leaving ----
 
-void MachiningScreen::copyCurGear() {
-  (gearNo_ == 2 ? record_.mach2 : record_.mach1) = record_.curGear;
-}
+void MachiningScreen::copyCurGear() { (gearNo_ == 2 ? record_.mach2 : record_.mach1) = record_.curGear; }
 
 bool MachiningScreen::writeRecord() {
   if (auto err = writeHandoff(record_)) {

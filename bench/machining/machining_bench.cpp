@@ -4,7 +4,6 @@
 // pinion-type cutter. Goal: under 2 ms each (files in memory, /dev/shm, where
 // the system has it).
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -23,8 +22,9 @@ namespace {
 MachiningJob pinionJob(const Az9cRecord& record, double beta) {
   MachiningJob job;
   const double z1 = record.z;
-  job.okel = test::makeGears({.Mn = 1, .beta = beta, .Z1 = z1, .Z2 = 60, .Aw = (z1 + 60) / 2 / std::cos(beta / 57.2957795130823)},
-                             {.Da = 2 * record.raMn}, {.Da = 62});
+  job.okel = test::makeGears(
+      {.Mn = 1, .beta = beta, .Z1 = z1, .Z2 = 60, .Aw = (z1 + 60) / 2 / std::cos(beta / 57.2957795130823)},
+      {.Da = 2 * record.raMn}, {.Da = 62});
   job.okel.pair.alfaTw = record.alfaT;
   job.okel.gear1.tipState = job.okel.gear2.tipState = 1;
   job.okel.pair.epsA1 = job.okel.pair.epsA2 = 0.7;
@@ -55,7 +55,9 @@ void run(benchmark::State& state, const MachiningJob& loaded) {
   std::filesystem::remove_all(dir);
 }
 
-void BM_SpurPinion(benchmark::State& state) { run(state, pinionJob(test::rackRecord({20, 0, 20, 0.1, 1.25, 0.38}), 0)); }
+void BM_SpurPinion(benchmark::State& state) {
+  run(state, pinionJob(test::rackRecord({20, 0, 20, 0.1, 1.25, 0.38}), 0));
+}
 void BM_UndercutHelicalPinion(benchmark::State& state) {
   run(state, pinionJob(test::rackRecord({9, 15, 20, 0, 1.25, 0.25}), 15));
 }

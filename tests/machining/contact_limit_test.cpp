@@ -19,7 +19,8 @@ OkelData spurPair(double DaL2) {
   return d;
 }
 OkelData internalPair(double DaL2) {
-  OkelData d = test::makeGears({.Mn = 2, .Z1 = 20, .Z2 = 60, .sign2 = -1, .Aw = 40}, {.Da = 44}, {.Da = 116, .DaL = DaL2});
+  OkelData d =
+      test::makeGears({.Mn = 2, .Z1 = 20, .Z2 = 60, .sign2 = -1, .Aw = 40}, {.Da = 44}, {.Da = 116, .DaL = DaL2});
   d.pair.alfaTw = 20;
   d.gear1.tipState = d.gear2.tipState = 1;
   return d;

@@ -89,8 +89,8 @@ std::string dumpLines(const std::string& dump) {
 // A pinion of 12 teeth without shift: undercut by the hob, and its fillet
 // reaches the wheel's tip.
 OkelData undercutPair() {
-  OkelData d = test::makeGears({.Mn = 2, .Z1 = 12, .Z2 = 40, .Aw = 52}, test::GearSpec{.Da = 28},
-                               test::GearSpec{.Da = 84});
+  OkelData d =
+      test::makeGears({.Mn = 2, .Z1 = 12, .Z2 = 40, .Aw = 52}, test::GearSpec{.Da = 28}, test::GearSpec{.Da = 84});
   d.pair.sigla = "sottotaglio";
   d.gear1.tipState = d.gear2.tipState = 1;
   return d;
@@ -152,21 +152,19 @@ TEST_P(CutGearE2E, FirstPassWritesTheProfileFilesAndReturnsToTheMenu) {
   EXPECT_TRUE(has(texts, shown + "\n")) << texts;
   EXPECT_TRUE(has(texts, c.dataLine)) << texts;
   EXPECT_TRUE(has(texts, !c.data.isPair()   ? "DENTI ESTERNI\n"
-                         : c.g == 1          ? "PIGNONE 1\n"
+                         : c.g == 1         ? "PIGNONE 1\n"
                          : c.data.sign2 < 0 ? "RUOTA  2  INTERNA\n"
-                                             : "RUOTA  2  ESTERNA\n"))
+                                            : "RUOTA  2  ESTERNA\n"))
       << texts;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, CutGearE2E,
-    ::testing::Values(CutCase{"spur", test::khkSpurPair(), 1, "I dati per le indagini Unev sul pignone sono predisposti."},
-                      CutCase{"spurWheel", test::khkSpurPair(), 2,
-                              "I dati per le indagini Unev sulla ruota sono predisposti."},
-                      CutCase{"helical", test::khkHelicalPair(), 1,
-                              "I dati per le indagini Unev sul pignone sono predisposti."},
-                      CutCase{"single", test::mesysSingleGear(), 2,
-                              "I dati per le indagini Unev sulla dentatura sono predisposti."}),
+    ::testing::Values(
+        CutCase{"spur", test::khkSpurPair(), 1, "I dati per le indagini Unev sul pignone sono predisposti."},
+        CutCase{"spurWheel", test::khkSpurPair(), 2, "I dati per le indagini Unev sulla ruota sono predisposti."},
+        CutCase{"helical", test::khkHelicalPair(), 1, "I dati per le indagini Unev sul pignone sono predisposti."},
+        CutCase{"single", test::mesysSingleGear(), 2, "I dati per le indagini Unev sulla dentatura sono predisposti."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -313,8 +311,10 @@ TEST(StartE2E, WithoutAUsableHandOffRecordEscEndsAndNothingIsWritten) {
   for (const char* content : {"", " ,0,0,0,0,0\n1,1,120,1,0,0,0\n"}) {
     TempDir dir;
     calculate(dir, test::khkSpurPair());
-    if (*content) dir.write(kHandoffFileName, content);
-    else std::filesystem::remove(dir / kHandoffFileName);
+    if (*content)
+      dir.write(kHandoffFileName, content);
+    else
+      std::filesystem::remove(dir / kHandoffFileName);
     const auto before = snapshot(dir);
     const MachiningRun run = runMachining(dir, "x{Esc}");
     EXPECT_EQ(run.result.out, "") << dumpLines(run.dump);
@@ -485,7 +485,8 @@ TEST(SeekFailureE2E, FilletThatMissesTheInvoluteGivesMinusOne) {
   const std::string texts = dumpLines(run.dump);
   EXPECT_EQ(run.result.out, "next: menu\n") << texts;
   EXPECT_TRUE(has(texts, "Il programma non pu\u00F2 definire il profilo di taglio di questa dentatura.\n")) << texts;
-  EXPECT_TRUE(has(texts, "(Il grafico di profili tagliati da creatore si pu\u00F2 ottenere per inviluppo.)\n")) << texts;
+  EXPECT_TRUE(has(texts, "(Il grafico di profili tagliati da creatore si pu\u00F2 ottenere per inviluppo.)\n"))
+      << texts;
   auto rec = readHandoff(dir.path());
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->record.curGear, -1);
