@@ -499,3 +499,23 @@ TEST(SeekFailureE2E, FilletThatMissesTheInvoluteGivesMinusOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Esc instead of the fillet check (shaving) or of the way on to fill (grinding):
+// back to the menu, the gear without details.
+TEST(FinishedGearE2E, EscBeforeFillReturnsToTheMenu) {
+  for (const char* build : {"- Profilo II e rettifica", "- Profilo II e sbarbatura"}) {
+    TempDir dir;
+    calculate(dir, finishedPair(build));
+    handOver(dir, 1);
+    const MachiningRun run = runMachining(dir, "{Esc}");
+    EXPECT_EQ(run.result.out, "next: menu\n") << build << dumpLines(run.dump);
+    auto rec = readHandoff(dir.path());
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->record.state, state::kMenu) << build;
+    EXPECT_EQ(rec->record.mach1, 0) << build;
+  }
+}
+
+}  // namespace
