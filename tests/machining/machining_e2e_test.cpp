@@ -9,6 +9,7 @@
 
 #include "common/files/az9c.h"
 #include "common/files/az9e.h"
+#include "common/files/az9f.h"
 #include "common/files/az9g.h"
 #include "common/files/gra.h"
 #include "common/files/handoff.h"
@@ -516,6 +517,49 @@ TEST(FinishedGearE2E, EscBeforeFillReturnsToTheMenu) {
     EXPECT_EQ(rec->record.state, state::kMenu) << build;
     EXPECT_EQ(rec->record.mach1, 0) << build;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The second pass reads the finishing profile that GRA names: a missing one
+// is named on the screen; one that never crosses the cut profile gives RotG
+// the finishing points alone.
+TEST(FinishedGearE2E, SecondPassReadsTheChosenFinishingProfile) {
+  TempDir dir;
+  calculate(dir, finishedPair("- Profilo II e rettifica"));
+  handOver(dir, 1);
+  runMachining(dir, "{Enter}");
+  fillChooses(dir);
+  auto gra = readGra(dir.path(), "GRA");
+  ASSERT_TRUE(gra);
+  gra->profileFile = "AZ9F1";
+  gra->profileCount = gra->chosenProfile = 1;
+  ASSERT_FALSE(writeGra(dir.path(), "GRA", *gra));
+
+  MachiningRun run = runMachining(dir, "x");
+  EXPECT_EQ(run.result.out, "next: menu\n");
+  EXPECT_TRUE(has(dumpLines(run.dump), "AZ9F1")) << run.dump;
+  EXPECT_FALSE(std::filesystem::exists(dir / "RotG1"));
+
+  auto cut = readAz9e(dir.path(), 1);
+  ASSERT_TRUE(cut);
+  Az9fFile fin;
+  fin.points = cut->points;
+  for (auto& p : fin.points) p.theta += 1e-3;  // a thinner tooth, never crossing
+  fin.rDpfMn = cut->rDpf0Mn;
+  ASSERT_FALSE(writeAz9f(dir.path(), "AZ9F1", fin));
+  fillChooses(dir);
+  ASSERT_FALSE(writeGra(dir.path(), "GRA", *gra));
+  run = runMachining(dir, "x");
+  EXPECT_EQ(run.result.out, "next: menu\n") << dumpLines(run.dump);
+  auto rot = readRotG(dir.path(), "RotG1");
+  ASSERT_TRUE(rot);
+  EXPECT_EQ(rot->lastIndex, 104);
+  const double halfPitch = 3.14159265358979 / 30;
+  EXPECT_NEAR(rot->points[50].theta, halfPitch - fin.points[50].theta, 1e-12);
+  EXPECT_EQ(readGra(dir.path(), "GRA1")->profileFile, "AZ9F1");
 }
 
 }  // namespace
