@@ -138,7 +138,9 @@ TEST_P(CutGearE2E, FirstPassWritesTheProfileFilesAndReturnsToTheMenu) {
   EXPECT_EQ(lineCount(okelText), 157);
   auto after = readOkel(dir / "OKEL");
   ASSERT_TRUE(after);
-  if (c.data.isPair()) EXPECT_EQ(after->u0Angle1, 0);
+  if (c.data.isPair()) {
+    EXPECT_EQ(after->u0Angle1, 0);
+  }
   EXPECT_EQ(after->gear(3 - c.g).DaL, before->gear(3 - c.g).DaL);
 
   auto az9c = readAz9c(dir.path(), c.g);
