@@ -1,0 +1,70 @@
+// The whole first pass of a gear that is only cut, from the loaded job to the
+// written files (AZ9E written and read back, RotG, GRA, AZ9G) in a temporary
+// folder: a spur pinion, an undercut helical pinion, and a gear cut by a
+// pinion-type cutter. Goal: under 2 ms each (files in memory, /dev/shm, where
+// the system has it).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "machining/cut_pass.h"
+#include "tests/engine/cut_fixtures.h"
+#include "tests/output/fixtures.h"
+
+using namespace okel;
+using namespace okel::machining;
+
+namespace {
+
+// The job of gear 1 of a pair z1/60 with the pinion's cutting record.
+MachiningJob pinionJob(const Az9cRecord& record, double beta) {
+  MachiningJob job;
+  const double z1 = record.z;
+  job.okel = test::makeGears(
+      {.Mn = 1, .beta = beta, .Z1 = z1, .Z2 = 60, .Aw = (z1 + 60) / 2 / std::cos(beta / 57.2957795130823)},
+      {.Da = 2 * record.raMn}, {.Da = 62});
+  job.okel.pair.alfaTw = record.alfaT;
+  job.okel.gear1.tipState = job.okel.gear2.tipState = 1;
+  job.okel.pair.epsA1 = job.okel.pair.epsA2 = 0.7;
+  job.g = 1;
+  job.record = record;
+  job.gear = currentGear(job.okel, 1);
+  job.gear.applyCuttingRecord(record);
+  job.jobTitle = "Elaborazione n. AA / 1 . 1";
+  return job;
+}
+
+void run(benchmark::State& state, const MachiningJob& loaded) {
+  // A folder in memory where there is one: the flush of each file to a disk
+  // would measure the disk, not the pass.
+  const std::filesystem::path base =
+      std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+  const auto dir = base / ("okel_bench_machining_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  for (auto _ : state) {
+    MachiningJob job = loaded;
+    CutPass pass = runCutPass(dir, job);
+    if (pass.analysis.outcome != CutOutcome::Done || pass.fileError) {
+      state.SkipWithError("the bench job gives no cut pass");
+      break;
+    }
+    benchmark::DoNotOptimize(pass);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+void BM_SpurPinion(benchmark::State& state) {
+  run(state, pinionJob(test::rackRecord({20, 0, 20, 0.1, 1.25, 0.38}), 0));
+}
+void BM_UndercutHelicalPinion(benchmark::State& state) {
+  run(state, pinionJob(test::rackRecord({9, 15, 20, 0, 1.25, 0.25}), 15));
+}
+void BM_PinionTypeCutter(benchmark::State& state) { run(state, pinionJob(test::cutterRecord(50, 20, 1), 0)); }
+
+}  // namespace
+
+BENCHMARK(BM_SpurPinion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndercutHelicalPinion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PinionTypeCutter)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,76 @@
+// The machining program: start on the hand-off record, the passes of the gear
+// (cutting analysis, hand-over to fill and back), the result screens and the
+// way out to the menu, fill or output.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/files/handoff.h"
+#include "machining/contact_limit.h"
+#include "machining/job.h"
+
+namespace okel::frame {
+class Program;
+class Form;
+class Canvas;
+}  // namespace okel::frame
+
+namespace okel::machining {
+
+class MachiningScreen {
+ public:
+  explicit MachiningScreen(frame::Program& program);
+  void start();
+
+ private:
+  // What the next key in the hidden key box does.
+  enum class Wait {
+    None,
+    Menu,        // 600: back to the menu without saving
+    Save,        // 5000: OKEL and the record written, output or the menu
+    Fill,        // a ground gear's first pass is over: on to fill
+    StartFailed  // the run cannot start: Esc ends
+  };
+
+  void createBoxes();
+  void onKey(int key);
+  bool onBoxKey(int box, int key);
+  void sProc();
+  void firstPass();
+  void secondPass();
+  void finishedFirstPass();
+  // Result and limit of a pass: the screen, OKEL's mate, curGear and state.
+  void showLimit(const ContactLimit& limit, double& y);
+  void settleLimit(const ContactLimit& limit);
+
+  // Screens.
+  void page(const std::vector<std::string>& lines, double y = 20);
+  double lines(const std::vector<std::string>& text, double y, bool boldItalic = false);
+  void startFailure(const std::string& title, const std::string& why);
+  void fileFailure(const FileError& e);
+  void waitForMenu(const std::vector<std::string>& text, int curGear);
+
+  // Leaving.
+  void leaveToMenu();
+  void saveAndLeave();
+  void toFill();
+  bool writeRecord();
+  bool writeOkelBack();
+  void showError(const std::string& message);
+  void copyCurGear();
+
+  frame::Program& program_;
+  frame::Form& form_;
+  frame::Canvas& canvas_;
+  HandoffRecord record_;
+  std::optional<MachiningJob> job_;
+  Wait wait_ = Wait::None;
+  int gearNo_ = 1;         // the gear whose result goes into mach1 or mach2
+  bool toOutput_ = false;  // the mate's DaL was reduced: output recalculates
+  int filletBox_ = -1;
+  std::vector<int> shaverBoxes_;
+};
+
+}  // namespace okel::machining
