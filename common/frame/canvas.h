@@ -43,6 +43,7 @@ class Canvas {
   void setSiglaLines(std::vector<std::string> lines) { sigla_ = std::move(lines); }
   void setPrintTitle(std::string t) { printTitle_ = std::move(t); }
   void setBreakY(double y) { breakY_ = y; }  // 265; 255 or 260 where a program says so
+  void setPrintTop(double top) { printTop_ = top; }  // top edge of the printed page: -10, -5 in checks
 
   // The screen page: its font by the width class, the user scale, device screen, cleared.
   void sScalV();
@@ -116,6 +117,7 @@ class Canvas {
   double x_ = 0, yScreen_ = 0, yPrinter_ = 0;
   double lineStep_ = 1;
   double breakY_ = kDefaultBreakY;
+  double printTop_ = -10;
   int pageCounter_ = 0;
   bool printoutOpen_ = false;
   bool continued_ = false;
