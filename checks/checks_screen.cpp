@@ -178,7 +178,6 @@ void ChecksScreen::enterCheck(int check) {
   state_.gear = job_.pair() ? 1 : 2;
   form_.sCommNo();
   showSideBoxes();
-  form_.setKeyCode(check);
   c->enter(true);
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "output/e2e_support.h"
+#include "support/pdf_text.h"
 
 using namespace okel;
 using namespace okel::test;
@@ -165,8 +166,23 @@ TEST(ChecksE2E, BookedSectionIsPrintedOnce) {
   for (const auto& e : std::filesystem::directory_iterator(dir / "stampe")) pdfs.push_back(e.path());
   ASSERT_EQ(pdfs.size(), 1u);
   EXPECT_EQ(pdfs[0].extension(), ".pdf");
-  EXPECT_EQ(dir.read("stampe/" + pdfs[0].filename().string()).substr(0, 5), "%PDF-");
+  const std::string text = pdfText(dir.read("stampe/" + pdfs[0].filename().string()));
+  EXPECT_TRUE(has(text, "Elaborazione n. AA / 0 . 1    -    Controlli")) << text;
+  EXPECT_TRUE(has(text, "KHK spur")) << text;  // the sigla
+  // The proposal as it was on the screen when booked: mn 3, tool finish, B 0.025.
+  EXPECT_TRUE(has(text, "PIGNONE 1   -   Prospetto di possibili tolleranze sullo spessore base normale:"));
+  EXPECT_TRUE(has(text, "- al termine delle lavorazioni, scost. superiore,  mm -0,02( Ibn/Mn = 0,0067)"));
+  EXPECT_TRUE(has(text, "\"inferiore,  mm -0,08( Ibn/Mn = 0,0267)"));
   EXPECT_TRUE(readGear(dir).checkTable[0][0] != 0);  // approved after the booking
+
+  // "*" at the menu ends the printout; the return to the menu has none left to close.
+  std::filesystem::remove_all(dir / "stampe");
+  ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
+  runChecks(dir, "T{click:Click per prenot}{click:Click per il ritorno}*");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "stampe"), {}), 1);
+  runChecks(dir, "T{click:Click per prenot}{click:Click per prenot}{click:Click per il ritorno}*{Esc}");
+  ::unsetenv("OKEL_PRINT_DIR");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "stampe"), {}), 2);  // both sections on one page
 }
 
 TEST(ChecksE2E, ProfilesAndMachiningKeys) {
