@@ -113,6 +113,16 @@ TEST(ToleranceDialogue, SwitchingGearKeepsOnlyApprovedTolerances) {
   expectRow(dir, 4, 0, 0);
 }
 
+TEST(ToleranceDialogue, TolerancesReadFromOkelAreShownAsTheyStand) {
+  TempDir dir;
+  writeJob(dir, internalPair(), {1, 1, 400, 1, 0, 0, 0});
+  // The wheel approved and a backslash back to the menu of Okel.
+  runChecks(dir, "T{click:Click per commutare}1{Enter}{click:Click per il ritorno}\\");
+  expectRow(dir, 2, 0.015, 0.03);  // the space, tool finish, Ibn 0: -s B = +0.025 -> +0.03
+  std::string dump = runChecks(dir, "T{click:Click per commutare}");
+  EXPECT_TRUE(has(dump, "\tTolleranze assegnate sul vano base normale:\n")) << dump;
+}
+
 TEST(ToleranceDialogue, LocalHelpAndRestart) {
   TempDir dir;
   writeJob(dir, groundPinionPair(), {1, 1, 400, 1, 0, 0, 0});
