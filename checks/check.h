@@ -12,12 +12,13 @@ namespace okel::checks {
 
 // The program's state; the return to the menu resets check, step and booking.
 struct ChecksState {
-  int check = 0;  // CheckNumber: 0 the menu
-  int step = 0;   // inside the check: 0 first entry, higher values per check
-  int gear = 1;   // current gear: the pinion of a pair, gear 2 of a single gear
+  int check = 0;           // CheckNumber: 0 the menu
+  int step = 0;            // inside the check: 0 first entry, higher values per check
+  int gear = 1;            // current gear: the pinion of a pair, gear 2 of a single gear
   bool booked = false;     // a printout of the check has been booked
   bool localHelp = false;  // the check's local help is on the screen
   int lastKey = 0;         // for the sequences X then Y, X then Z
+  std::string pending;     // a message of the last check, shown once by the menu
 };
 
 struct CheckContext {

@@ -12,8 +12,16 @@ namespace okel::checks {
 // thickness, 5 and 6 conjugation, 7 pitches, 8 tip interference, 9 different
 // centre distance; 0 is the menu.
 enum CheckNumber {
-  kMenu = 0, kTolerances, kSpan, kPins, kThickness, kFromDiameter, kFromContactRatio, kPitches,
-  kTipInterference, kCentreDistance
+  kMenu = 0,
+  kTolerances,
+  kSpan,
+  kPins,
+  kThickness,
+  kFromDiameter,
+  kFromContactRatio,
+  kPitches,
+  kTipInterference,
+  kCentreDistance
 };
 
 struct CheckCommand {
@@ -27,8 +35,8 @@ inline constexpr int kHelpCommand = 9, kEscCommand = 10;
 const std::array<CheckCommand, kCommandCount>& checkCommands();
 
 struct MenuFacts {
-  bool pair = false;          // two gears (not a single gear)
-  bool virtualPair = false;   // numbers of teeth not whole: conjugation only
+  bool pair = false;         // two gears (not a single gear)
+  bool virtualPair = false;  // numbers of teeth not whole: conjugation only
   bool internalPair = false;
 };
 

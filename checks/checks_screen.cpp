@@ -62,7 +62,7 @@ void ChecksScreen::layout() {
   form_.setBoxKeyHandler([this](int box, int code) { return onBoxKey(box, code); });
   form_.setBoxClickHandler([this](int box) { onBoxClick(box); });
   form_.setBackgroundClick([this] { onBackgroundClick(); });
-  program_.setPrintHook([this](const frame::PrintOutcome& r) { pending_ = r.message; });
+  program_.setPrintHook([this](const frame::PrintOutcome& r) { state_.pending = r.message; });
 }
 
 void ChecksScreen::start() {
@@ -120,16 +120,18 @@ void ChecksScreen::showMenu() {
   canvas_.setColor(frame::kBlack);
 
   const CheckTable& t = job_.table;
-  auto status = [&](int g) { return t.tolerancesAssigned(g) ? "Tolleranze di spessore assegnate" : "Tolleranze di spessore non assegnate"; };
+  auto status = [&](int g) {
+    return t.tolerancesAssigned(g) ? "Tolleranze di spessore assegnate" : "Tolleranze di spessore non assegnate";
+  };
   if (job_.pair()) {
     canvas_.printAt(0, 64, std::string(status(1)) + " per il pignone.");
     canvas_.printAt(0, 69, std::string(status(2)) + " per la ruota.");
   } else {
     canvas_.printAt(0, 64, std::string(status(2)) + ".");
   }
-  if (!pending_.empty()) {
-    canvas_.printAt(0, 78, pending_);
-    pending_.clear();
+  if (!state_.pending.empty()) {
+    canvas_.printAt(0, 78, state_.pending);
+    state_.pending.clear();
   }
 
   for (int i = 0; i < kCommandCount; ++i) {
@@ -168,7 +170,8 @@ void ChecksScreen::enterCheck(int check) {
   Check* c = checks_[static_cast<std::size_t>(check)].get();
   if (!c) {
     for (const auto& cmd : checkCommands())
-      if (cmd.check == check) pending_ = "Il controllo «" + withoutAmpersand(cmd.caption) + "» non è ancora disponibile.";
+      if (cmd.check == check)
+        state_.pending = "Il controllo «" + withoutAmpersand(cmd.caption) + "» non è ancora disponibile.";
     return showMenu();
   }
   state_.check = check;
@@ -291,10 +294,14 @@ bool ChecksScreen::onBoxKey(int box, int code) {
     if (box != sideBox_[static_cast<std::size_t>(i)]) continue;
     // The side boxes are clicked, not typed into: Enter acts, other keys go to the check.
     if (code == kKeyEnter) {
-      if (i == kSwitch) switchGear();
-      else if (i == kPrint) book();
-      else if (i == kHelp) state_.localHelp ? restart() : showLocalHelp();
-      else backToMenu();
+      if (i == kSwitch)
+        switchGear();
+      else if (i == kPrint)
+        book();
+      else if (i == kHelp)
+        state_.localHelp ? restart() : showLocalHelp();
+      else
+        backToMenu();
     } else {
       c->onKey(code);
     }
@@ -326,35 +333,37 @@ void ChecksScreen::onBackgroundClick() {
 
 void ChecksScreen::startProfiles() {
   if (!job_.pair() && job_.data.isInternal()) {
-    pending_ = "La correzione del profilo non è prevista per una ruota singola interna.";
+    state_.pending = "La correzione del profilo non è prevista per una ruota singola interna.";
     return showMenu();
   }
   if (auto err = writeCheckRecord(job_)) {
-    pending_ = err->message();
+    state_.pending = err->message();
     return showMenu();
   }
   const auto r = program_.startViewer("profiles");
   if (!r.ok) {
-    pending_ = r.message;
+    state_.pending = r.message;
     showMenu();
   }
 }
 
 void ChecksScreen::machiningKey() {
-  if (auto err = writeCheckRecord(job_)) pending_ = err->message();
-  else pending_ = "I dettagli di lavorazione si avviano dal menu di Okel.";
+  if (auto err = writeCheckRecord(job_))
+    state_.pending = err->message();
+  else
+    state_.pending = "I dettagli di lavorazione si avviano dal menu di Okel.";
   showMenu();
 }
 
 void ChecksScreen::leave() {
   canvas_.endDocument();
   if (auto err = writeCheckJob(job_)) {
-    pending_ = err->message();
+    state_.pending = err->message();
     return showMenu();
   }
   const auto r = program_.startNext("menu");
   if (!r.ok) {
-    pending_ = r.message;
+    state_.pending = r.message;
     showMenu();
   }
 }

@@ -50,7 +50,6 @@ class ChecksScreen {
   std::array<bool, kCommandCount> enabled_{};
   enum Side { kSwitch, kPrint, kHelp, kReturn };
   std::array<int, 4> sideLabel_{}, sideBox_{};
-  std::string pending_;  // a message the menu shows once
   bool failed_ = false;
   bool helpShown_ = false;
 };

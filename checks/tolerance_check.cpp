@@ -17,8 +17,7 @@ using frame::kKeyEnter;
 namespace {
 const char* const kChoicePrompt =
     "1: approviamo        2: modifichiamo        3: riproposte da programma        4: cancelliamo     ";
-const char* const kStillOpen =
-    "   Tuttora lecite modifiche mediante click su un dato introdotto, correzione e Invio";
+const char* const kStillOpen = "   Tuttora lecite modifiche mediante click su un dato introdotto, correzione e Invio";
 
 bool hasDigit(const std::string& s) {
   for (char ch : s)
@@ -73,8 +72,10 @@ void ToleranceCheck::propose() {
 
 void ToleranceCheck::enter(bool fromMenu) {
   ctx_.state.step = 0;
-  if (fromMenu || !approved(gear())) propose();
-  else cleared_ = false;
+  if (fromMenu || !approved(gear()))
+    propose();
+  else
+    cleared_ = false;
   redraw();
   showChoice();
 }
@@ -87,8 +88,8 @@ void ToleranceCheck::leaveGear() {
 void ToleranceCheck::redraw() {
   frame::Canvas& c = ctx_.canvas;
   c.sScalV();
-  ToleranceView v = toleranceView(ctx_.job.table, gear(), name(), tolGear().s < 0, tolGear().finished(),
-                                  approved(gear()));
+  ToleranceView v =
+      toleranceView(ctx_.job.table, gear(), name(), tolGear().s < 0, tolGear().finished(), approved(gear()));
   if (cleared_) {
     c.setColor(frame::kBlue);
     c.printAt(0, 6, toleranceHeading(v.internal));
@@ -124,10 +125,14 @@ int ToleranceCheck::entryCount() const { return tolGear().finished() ? 4 : 2; }
 std::string ToleranceCheck::entryPrompt(int i) const {
   const bool internal = tolGear().s < 0;
   switch (i) {
-    case 0: return internal ? "Scost. inf. al taglio, mm:" : "Scost. sup. al taglio, mm:";
-    case 1: return "Campo toller. taglio, mm:";
-    case 2: return internal ? "Scost. inf. finale, mm:" : "Scost. sup. finale, mm:";
-    default: return "Campo toller. finale, mm:";
+    case 0:
+      return internal ? "Scost. inf. al taglio, mm:" : "Scost. sup. al taglio, mm:";
+    case 1:
+      return "Campo toller. taglio, mm:";
+    case 2:
+      return internal ? "Scost. inf. finale, mm:" : "Scost. sup. finale, mm:";
+    default:
+      return "Campo toller. finale, mm:";
   }
 }
 
@@ -201,8 +206,10 @@ void ToleranceCheck::enterValue(int i) {
   CheckTable& t = ctx_.job.table;
   const CheckRow first = i < 2 ? kCutFirst : kFinalFirst;
   const std::size_t fieldIndex = k | 1;
-  if (isField) field_[k] = v;
-  else storeDeviation(t, g, first, v);
+  if (isField)
+    field_[k] = v;
+  else
+    storeDeviation(t, g, first, v);
   if (isField || entered_[fieldIndex]) storeField(t, g, first, field_[fieldIndex]);
   if (!g.finished()) copyCuttingToFinal(t, g.g);
   entered_[k] = true;

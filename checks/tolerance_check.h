@@ -47,10 +47,10 @@ class ToleranceCheck : public Check {
   std::array<bool, 3> approved_{};  // by gear; tolerances read from OKEL count as approved
   bool cleared_ = false;            // choice 4: nothing to show
   Mode mode_ = Mode::Choice;
-  bool boxMessage_ = false;  // the choice box shows a message, not a choice
-  int nextEntry_ = 0;        // the value the dialogue asks next
-  int lastBox_ = -1;         // the entry box clicked for a correction
-  std::array<double, 4> field_{};     // tolerance fields typed (entries 1 and 3)
+  bool boxMessage_ = false;        // the choice box shows a message, not a choice
+  int nextEntry_ = 0;              // the value the dialogue asks next
+  int lastBox_ = -1;               // the entry box clicked for a correction
+  std::array<double, 4> field_{};  // tolerance fields typed (entries 1 and 3)
   std::array<bool, 4> entered_{};
   int choiceLabel_ = -1, choiceBox_ = -1;
   std::array<int, 4> entryLabel_{}, entryBox_{};

@@ -79,8 +79,9 @@ void drawToleranceScreen(frame::Canvas& c, const ToleranceView& v) {
 void printToleranceSection(frame::Canvas& c, const ToleranceView& v) {
   c.setLineStep(1);
   c.sL0y();
-  c.printAt(0, c.y(), v.gearName + "   -   " + (v.approved ? "Tolleranze assegnate " : "Prospetto di possibili tolleranze ") +
-                          (v.internal ? "sul vano" : "sullo spessore") + " base normale:");
+  c.printAt(0, c.y(),
+            v.gearName + "   -   " + (v.approved ? "Tolleranze assegnate " : "Prospetto di possibili tolleranze ") +
+                (v.internal ? "sul vano" : "sullo spessore") + " base normale:");
   c.setLineStep(1.5);
   c.sL0y();
   deviationBlock(c, v);

@@ -18,10 +18,13 @@ double q4(double v) { return fq4(v + 1e-11); }
 double finalField(int finish, double mn) {
   const double g = std::pow(mn, 0.75);
   switch (finish) {
-    case 2: return fMax(0.015 * g + 0.01, 0.025);
+    case 2:
+      return fMax(0.015 * g + 0.01, 0.025);
     case 1:
-    case 3: return fMax(0.01 * g + 0.01, 0.02);
-    default: return fMax(0.02 * g + 0.01, 0.03);
+    case 3:
+      return fMax(0.01 * g + 0.01, 0.02);
+    default:
+      return fMax(0.02 * g + 0.01, 0.03);
   }
 }
 }  // namespace
@@ -35,8 +38,10 @@ ToleranceProposal proposeTolerances(const ToleranceGear& gear) {
   ToleranceProposal p;
   const double s = gear.s, mn = gear.mn;
   p.B = gear.IbnMn * mn;
-  if (p.B < 0.025 && (gear.finish == 0 || gear.finish == 2)) p.B = 0.025;
-  else if (p.B == 0) p.B = 0.015;
+  if (p.B < 0.025 && (gear.finish == 0 || gear.finish == 2))
+    p.B = 0.025;
+  else if (p.B == 0)
+    p.B = 0.015;
   p.f = finalField(gear.finish, mn);
   p.final1 = q2(-s * p.B);
   p.final2 = q2(-s * (p.B + p.f));
@@ -85,7 +90,6 @@ void storeProposal(CheckTable& table, const ToleranceGear& gear, const Tolerance
     table.at(gear.g, kCutSecond, c) = table.at(gear.g, kFinalSecond, c);
   }
 }
-
 
 void storeField(CheckTable& table, const ToleranceGear& gear, CheckRow firstRow, double T) {
   const CheckRow second = firstRow == kCutFirst ? kCutSecond : kFinalSecond;

@@ -9,10 +9,10 @@ namespace okel::checks {
 
 // What the tolerances of a gear depend on.
 struct ToleranceGear {
-  int g = 1;       // 1 pinion, 2 wheel or single gear
-  double s = 1;    // +1 external teeth, -1 internal (the space is measured)
-  double mn = 0;   // normal module, mm
-  int finish = 0;  // 0 tool finish, 1 grinding or skiving, 2 shaving, 3 form grinding from the solid
+  int g = 1;                     // 1 pinion, 2 wheel or single gear
+  double s = 1;                  // +1 external teeth, -1 internal (the space is measured)
+  double mn = 0;                 // normal module, mm
+  int finish = 0;                // 0 tool finish, 1 grinding or skiving, 2 shaving, 3 form grinding from the solid
   double IbnMn = 0, Ibn0Mn = 0;  // base thickness reductions per module, finished and cut
   bool finished() const { return finish != 0; }
 };

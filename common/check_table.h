@@ -18,12 +18,12 @@ enum CheckRow {
 
 // Columns (1-based as in the file).
 enum CheckColumn {
-  kColIbnMn = 1,     // deviation as Ibn/Mn (Ibn0/Mn for the cutting rows)
-  kColSpan = 2,      // span: Zw, Wn, Bw, Dw
+  kColIbnMn = 1,  // deviation as Ibn/Mn (Ibn0/Mn for the cutting rows)
+  kColSpan = 2,   // span: Zw, Wn, Bw, Dw
   kColDeviationMm = 3,
-  kColPins = 4,      // pin or ball diameter, nominal M
+  kColPins = 4,  // pin or ball diameter, nominal M
   kColPinDeviation = 5,
-  kColChord = 6,     // DysN, S-yN
+  kColChord = 6,  // DysN, S-yN
   kColChordDeviation = 7,
   kColPinContact = 8,  // contact diameter of the pins, in memory only
 };

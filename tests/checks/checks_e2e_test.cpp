@@ -89,14 +89,16 @@ TEST(ChecksE2E, ToleranceStatusOnTheMenu) {
   EXPECT_TRUE(has(dump, "\tControlli di coniugazione\n"));
 
   // Proposed, then cancelled: nothing assigned; a proposal left without approval is not kept either.
-  for (const char* keys : {"T4{Enter}{click:Click per il ritorno}", "T{click:Click per il ritorno}", "T3{Enter}{Esc}"}) {
+  for (const char* keys :
+       {"T4{Enter}{click:Click per il ritorno}", "T{click:Click per il ritorno}", "T3{Enter}{Esc}"}) {
     SCOPED_TRACE(keys);
     runChecks(dir, keys, "d.txt");
     dump = dir.read("d.txt");
     EXPECT_TRUE(has(dump, "\tTolleranze di spessore non assegnate per il pignone.\n")) << dump;
   }
   runChecks(dir, "T4{Enter}", "d.txt");
-  EXPECT_TRUE(has(dir.read("d.txt"), "box\tscelta\tTolleranze cancellate per  PIGNONE 1  - Commutare o tornare al menu\n"));
+  EXPECT_TRUE(
+      has(dir.read("d.txt"), "box\tscelta\tTolleranze cancellate per  PIGNONE 1  - Commutare o tornare al menu\n"));
 }
 
 TEST(ChecksE2E, CommandsEnabledByThePair) {
@@ -109,22 +111,26 @@ TEST(ChecksE2E, CommandsEnabledByThePair) {
   OkelData virtualPair = khkSpurPair();
   virtualPair.Z1 = 20.5;
   const Case cases[] = {
-      {"external pair", khkSpurPair(), {1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1},
+      {"external pair",
+       khkSpurPair(),
+       {1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1},
        {"Tolleranze di spessore non assegnate per il pignone.", "Tolleranze di spessore non assegnate per la ruota."}},
       {"internal pair", internalPair(), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {}},
       {"virtual pair", virtualPair, {0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1}, {}},
       {"single gear", mesysSingleGear(), {1, 1, 1, 1, 0, 0, 1, 0, 0, 1, 1}, {"Tolleranze di spessore non assegnate."}},
   };
-  const char* captions[] = {"&Tolleranze", "&Scartamento", "&Misura tra rulli o sfere", "sp&Essore", "da un &Diametro",
-                            "da un rapporto di &Condotta in addendum", "&Passi", "&Interferenza teste",
-                            "di&Verso interasse", "&Help", "Esc = Menu di Okel"};
+  const char* captions[] = {"&Tolleranze", "&Scartamento",        "&Misura tra rulli o sfere",
+                            "sp&Essore",   "da un &Diametro",     "da un rapporto di &Condotta in addendum",
+                            "&Passi",      "&Interferenza teste", "di&Verso interasse",
+                            "&Help",       "Esc = Menu di Okel"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     writeJob(dir, c.gear, {1, 1, 400, 1, 0, 0, 0});
     runChecks(dir, "", "d.txt");
     const std::string dump = dir.read("d.txt");
-    for (int i = 0; i < 11; ++i) EXPECT_TRUE(has(dump, button(captions[i], c.enabled[i]))) << captions[i] << "\n" << dump;
+    for (int i = 0; i < 11; ++i)
+      EXPECT_TRUE(has(dump, button(captions[i], c.enabled[i]))) << captions[i] << "\n" << dump;
     for (const auto& s : c.status) EXPECT_TRUE(has(dump, "\t" + s + "\n")) << dump;
     const bool single = c.gear.Z1 == 0;
     EXPECT_EQ(has(dump, "per la ruota."), !single);
@@ -218,7 +224,8 @@ TEST(ChecksE2E, FilesItCannotUseEndTheProgram) {
   };
   const Case cases[] = {
       {"no OKEL", [](const TempDir& d) { std::filesystem::remove(d / "OKEL"); }, "Il file \"OKEL\" non esiste."},
-      {"short OKEL", [](const TempDir& d) { d.write("OKEL", d.read("OKEL").substr(0, 200)); }, "Il file \"OKEL\" è incompleto"},
+      {"short OKEL", [](const TempDir& d) { d.write("OKEL", d.read("OKEL").substr(0, 200)); },
+       "Il file \"OKEL\" è incompleto"},
       {"zero module",
        [](const TempDir& d) {
          OkelData g = khkSpurPair();
@@ -236,8 +243,8 @@ TEST(ChecksE2E, FilesItCannotUseEndTheProgram) {
       {"no record", [](const TempDir& d) { std::filesystem::remove(d / kHandoffFileName); }, "non esiste."},
       {"record not numeric", [](const TempDir& d) { d.write(kHandoffFileName, "\" \",0,0,0,0,0\n1,1,x,1,0,0,0\n"); },
        "non è un numero"},
-      {"record beyond 16 bits", [](const TempDir& d) { d.write(kHandoffFileName, "\" \",0,0,0,0,0\n1,1,40000,1,0,0,0\n"); },
-       "fuori campo"},
+      {"record beyond 16 bits",
+       [](const TempDir& d) { d.write(kHandoffFileName, "\" \",0,0,0,0,0\n1,1,40000,1,0,0,0\n"); }, "fuori campo"},
       {"CODICI garbled", [](const TempDir& d) { d.write("CODICI", "x\n"); }, "CODICI"},
   };
   for (const Case& c : cases) {

@@ -58,7 +58,8 @@ TEST(ToleranceDialogue, ModifiedValuesWithRefusalsAndACorrection) {
 
   const std::string all = "T2{Enter}0,3{Enter}0,05{Enter}-0.1{Enter}0,04{Enter}";
   dump = runChecks(dir, all);
-  EXPECT_TRUE(has(dump, "label\t   Tuttora lecite modifiche mediante click su un dato introdotto, correzione e Invio\n"))
+  EXPECT_TRUE(
+      has(dump, "label\t   Tuttora lecite modifiche mediante click su un dato introdotto, correzione e Invio\n"))
       << dump;
   EXPECT_TRUE(has(dump, "\tTolleranze assegnate sullo spessore base normale:\n"));
   runChecks(dir, all + "{Esc}{Esc}");

@@ -1,9 +1,10 @@
 // The tolerance proposal against values worked by hand (and by an independent
 // decimal model), the check table's rows of a gear and the virtual pair.
+#include "checks/tolerances.h"
+
 #include <gtest/gtest.h>
 
 #include "checks/check_gear.h"
-#include "checks/tolerances.h"
 
 using namespace okel;
 using namespace okel::checks;
@@ -109,13 +110,14 @@ TEST(CheckTable, RowsOfAGearAndItsFlag) {
   for (std::size_t r = 0; r < 10; ++r)
     for (std::size_t c = 0; c < 7; ++c) stored[r][c] = static_cast<double>(10 * (r + 1) + c + 1);
   CheckTable t(stored);
-  EXPECT_EQ(t.at(1, kFinalFirst, 3), 13);   // row 1
-  EXPECT_EQ(t.at(2, kCutSecond, 1), 81);    // row 8
+  EXPECT_EQ(t.at(1, kFinalFirst, 3), 13);    // row 1
+  EXPECT_EQ(t.at(2, kCutSecond, 1), 81);     // row 8
   EXPECT_EQ(t.at(2, kStoredFlags, 7), 107);  // row 10
   t.at(1, kCutFirst, kColPinContact) = 5;    // in memory only
   EXPECT_EQ(t.stored(), stored);
   t.clearGear(1);
-  for (int row = 1; row <= 10; row += 2) EXPECT_EQ(t.stored()[static_cast<std::size_t>(row - 1)], (std::array<double, 7>{}));
+  for (int row = 1; row <= 10; row += 2)
+    EXPECT_EQ(t.stored()[static_cast<std::size_t>(row - 1)], (std::array<double, 7>{}));
   EXPECT_EQ(t.at(1, kCutFirst, kColPinContact), 0);
   EXPECT_EQ(t.stored()[1], stored[1]);  // the wheel's rows stay
   EXPECT_FALSE(t.tolerancesAssigned(1));

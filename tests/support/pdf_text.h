@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QByteArray>
-
 #include <map>
 #include <regex>
 #include <string>
@@ -18,8 +17,10 @@ inline std::string streamOf(const std::string& object) {
   const auto s = object.find("stream");
   if (s == std::string::npos) return {};
   std::size_t b = s + 6;
-  if (object.compare(b, 2, "\r\n") == 0) b += 2;
-  else if (object[b] == '\n') b += 1;
+  if (object.compare(b, 2, "\r\n") == 0)
+    b += 2;
+  else if (object[b] == '\n')
+    b += 1;
   const auto e = object.rfind("endstream");
   std::string raw = object.substr(b, e - b);
   if (object.find("/FlateDecode") == std::string::npos || object.find("/FlateDecode") > s) return raw;
@@ -36,8 +37,10 @@ inline std::string streamOf(const std::string& object) {
 inline unsigned hex(const std::string& h) { return static_cast<unsigned>(std::stoul(h, nullptr, 16)); }
 
 inline void appendUtf8(std::string& out, unsigned cp) {
-  if (cp < 0x80) out += static_cast<char>(cp);
-  else if (cp < 0x800) out += static_cast<char>(0xC0 | (cp >> 6)), out += static_cast<char>(0x80 | (cp & 0x3F));
+  if (cp < 0x80)
+    out += static_cast<char>(cp);
+  else if (cp < 0x800)
+    out += static_cast<char>(0xC0 | (cp >> 6)), out += static_cast<char>(0x80 | (cp & 0x3F));
   else {
     out += static_cast<char>(0xE0 | (cp >> 12));
     out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
