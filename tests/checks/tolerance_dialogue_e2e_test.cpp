@@ -140,4 +140,12 @@ TEST(ToleranceDialogue, LocalHelpAndRestart) {
   writeJob(single, mesysSingleGear(), {1, 1, 400, 1, 0, 0, 0});
   dump = runChecks(single, "T{click:Click per commutare}");
   EXPECT_TRUE(has(dump, "box\tcommuta\tRuota singola esterna\n")) << dump;
+  EXPECT_TRUE(has(dump, "\tRuota singola esterna\n"));
+  // Its tolerances are those of gear 2: mn 1, Ibn 0, tool finish: -0.025 -> -0.02, -(0.025 + 0.03) -> -0.05.
+  runChecks(single, "T1{Enter}{click:Click per il ritorno}{click:Esc}");
+  expectRow(single, 2, 0.02, -0.02);
+  expectRow(single, 4, 0.05, -0.05);
+  expectRow(single, 1, 0, 0);
+  dump = runChecks(single, "");
+  EXPECT_TRUE(has(dump, "\tTolleranze di spessore assegnate.\n")) << dump;
 }
