@@ -29,19 +29,27 @@ void InputWindow::build() {
   for (const CommandSpec& s : specs) command_[s.id] = form_.addButton(s.caption, {col[s.c], row[s.r], w, h}, s.hotKey);
   menu_ = form_.addButton("Menu", {0.92, 0.01, 0.07, h}, kMenuKey);
 
-  const double labelTop[] = {0.08, 0.17, 0.26};
-  const double colX[] = {0.03, 0.2675, 0.505, 0.7425};
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 4; ++c) {
-      const auto i = static_cast<std::size_t>(4 * r + c);
-      label_[i] = form_.addLabel("", {colX[c], labelTop[r], 0.2275, 0.03});
-      box_[i] = form_.addBox("box" + std::to_string(r + 1) + std::to_string(c + 1),
-                             {colX[c], labelTop[r] + 0.03, 0.2275, 0.03}, label_[i]);
-    }
+  for (int i = 0; i < kGridCells; ++i) {
+    label_[static_cast<std::size_t>(i)] = form_.addLabel("", labelPlace(i, 1));
+    box_[static_cast<std::size_t>(i)] = form_.addBox("box" + std::to_string(i / 4 + 1) + std::to_string(i % 4 + 1),
+                                                     boxPlace(i, 1), label_[static_cast<std::size_t>(i)]);
   }
   promptLabel_ = form_.addLabel("", {0.03, 0.80, 0.94, 0.03});
   promptBox_ = form_.addBox("prompt", {0.03, 0.83, 0.80, 0.03}, promptLabel_);
   clear();
+}
+
+// The grid: three rows of four cells; a cell may run over the columns to its right.
+frame::Place InputWindow::labelPlace(int cell, int span) {
+  constexpr double labelTop[] = {0.08, 0.17, 0.26};
+  constexpr double pitch = 0.2375, width = 0.2275;
+  return {0.03 + pitch * (cell % 4), labelTop[cell / 4], width + pitch * (span - 1), 0.03};
+}
+
+frame::Place InputWindow::boxPlace(int cell, int span) {
+  frame::Place p = labelPlace(cell, span);
+  p.y += 0.03;
+  return p;
 }
 
 int InputWindow::cellOfBox(int formBox) const {
@@ -66,7 +74,11 @@ void InputWindow::showMenuButton() {
   form_.setButtonVisible(menu_, true);
 }
 
-void InputWindow::showCell(int cell, const std::string& label, const std::string& text) {
+void InputWindow::showCell(int cell, const std::string& label, const std::string& text, int span) {
+  if (cell != kPromptCell) {
+    form_.setLabelPlace(cellLabel(cell), labelPlace(cell, span));
+    form_.setBoxPlace(cellBox(cell), boxPlace(cell, span));
+  }
   form_.setLabelText(cellLabel(cell), label);
   form_.setLabelVisible(cellLabel(cell), true);
   form_.setBoxText(cellBox(cell), text);

@@ -45,12 +45,15 @@ class InputWindow {
   // A step screen: «Menu» shown.
   void showMenuButton();
   // Shows a cell with its label and box text.
-  void showCell(int cell, const std::string& label, const std::string& text);
+  // span > 1: the cell runs over that many columns of its row.
+  void showCell(int cell, const std::string& label, const std::string& text, int span = 1);
   void hideCell(int cell);
   // A message on the prompt line (no box).
   void promptMessage(const std::string& text);
 
  private:
+  static frame::Place labelPlace(int cell, int span);
+  static frame::Place boxPlace(int cell, int span);
   frame::Form& form_;
   std::array<int, kMainCommandCount> command_{};
   std::array<int, kGridCells> label_{}, box_{};

@@ -65,18 +65,21 @@ void TipScreen::legend() {
     app_.text(0, y, s);
     y += kPitch;
   }
+  // The closing note in a smaller bold font: the base size on a screen wider than
+  // 1000 pixels, else 7.2 points; its lines spaced for that font.
   frame::Canvas& c = app_.canvas();
   const frame::FontSpec normal = c.font();
   frame::FontSpec small = normal;
-  small.size = 7.2;
+  small.size = c.screenWidth() > 1000 ? c.baseFont() : 7.2;
   small.bold = true;
   c.setFont(small);
+  const double pitch = kPitch * small.size / normal.size;
   for (const char* s : {"In casi anomali, ad es. a volte per pompe a ingranaggi, può accadere che il corretto ingranamento",
                         "sia permesso appunto dal sottotaglio della dentatura coniugata. Può essere necessario imporre",
                         "una limitazione di contatto, introducendo in prima istanza un  DaL  fittizio per evitare un veto da",
                         "impossibilità di coniugazione tra evolventi. DaL sarà quindi sostituito dai controlli Unev."}) {
     app_.text(0, y, s);
-    y += kPitch;
+    y += pitch;
   }
   c.setFont(normal);
 }
@@ -113,7 +116,7 @@ void TipScreen::drawSwitches() {
     if (mode_ == 1 && limit_) mode += "  -  in particolare da DaL";
     if (mode_ == 2 && limit_) mode += " - DaL ne consegue";
     if (mode_ == 2 && (kind_ & kToppingBit)) mode += " - Da può essere alterato";
-    w.showCell(kMode, "   INVIO  (far prima click se si vuol commutare:  dati creatore noti o da definire)", mode);
+    w.showCell(kMode, "   INVIO  (far prima click se si vuol commutare:  dati creatore noti o da definire)", mode, 3);
   } else {
     w.hideCell(kMode);
   }

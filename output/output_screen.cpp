@@ -125,6 +125,8 @@ void OutputScreen::askSigla() {
   form_.setLabelVisible(promptLabel_, true);
   form_.setBoxText(promptBox_, job_.data.pair.sigla);
   form_.setBoxVisible(promptBox_, true);
+  canvas_.keyPrompt("Battere Invio per continuare.");
+  form_.refresh();
   form_.focusBox(promptBox_);
 }
 
@@ -159,6 +161,7 @@ void OutputScreen::showNotes() {
     canvas_.setLineStep(1);
     canvas_.sL0y();
   }
+  canvas_.keyPrompt();
   form_.refresh();
   form_.focusKeyBox();
   if (job_.record.state == state::kCalculateSymbolic) handOver("symout");

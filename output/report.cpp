@@ -65,6 +65,7 @@ void printReport(frame::Canvas& c, const ReportInput& in) {
     w.feed(0.5);
     singleGearPage(w, in);
   }
+  w.finish();
   c.endDocument();
   c.startReport();
   c.setDevice(frame::Device::Screen);

@@ -73,7 +73,7 @@ void pairGearDataPage(ReportWriter& w, const ReportInput& in) {
   const bool showDm1 = d.Dm1 > 0 && !sameAt3(d.Dm1, r.dw1);
   w.title("DATI  SPECIFICI  DELLE  DUE  DENTATURE");
   w.ensureRoom(17 + (showDm1 ? 2 : 0) + (d.isInternal() ? 1 : 0));
-  w.canvas().sInq0();
+  w.beginTable();
   w.row2("Z", "Numero di denti", num(d.Z1, 3), num(d.Z2, 3));
   auto dbText = [](double db) { return num(db, db < 1000 ? 5 : 4); };
   w.row2("Db", "Diametro base, mm", dbText(g1.db), dbText(g2.db));
@@ -104,7 +104,7 @@ void pairConstructionPage(ReportWriter& w, const ReportInput& in) {
   gearDescription(w, "Ruota", d.gear2, r.gear(2));
   w.feed(0.5);
   w.ensureRoom(14 + (hasHobBlock(d) ? 5 : 0));
-  w.canvas().sInq0();
+  w.beginTable();
   auto perGear = [&](int g, double v) { return unlessFormGround(d, g, num(v, 4)); };
   w.row2("Ha0/Mn", "Addendum reale o nominale dell'utensile", num(d.gear1.Ha0Mn, 4), num(d.gear2.Ha0Mn, 4));
   w.row2("U0/Mn", "Protuberanza dell'utensile", perGear(1, d.gear1.U0Mn), perGear(2, d.gear2.U0Mn));
@@ -141,7 +141,7 @@ void pairLimitsPage(ReportWriter& w, const ReportInput& in) {
   const OkelData& d = in.d;
   const GeometryResult& r = in.r;
   w.ensureRoom(16);
-  w.canvas().sInq0();
+  w.beginTable();
   w.row2("DaL", "Diametro limite di contatto verso la testa, mm", num(d.gear1.DaL, 3), num(d.gear2.DaL, 3));
   w.row2("KsL", "Coeff. di ribassamento relativo al diametro DaL", num(r.gear(1).KsL, 5), num(r.gear(2).KsL, 5));
   w.row2("S-aNL", "Spessore-corda normale sul diametro DaL, mm", fVq(r.result(19)), fVq(r.result(20)));
@@ -197,7 +197,7 @@ void pairFunctionalPage(ReportWriter& w, const ReportInput& in) {
   w.ensureRoom(20);  // the heading stays with its table
   w.title("DATI  FUNZIONALI");
   w.text(0, "A, B, D, E :  punti tipici da piede pignone a piede ruota");
-  w.canvas().sInq0();
+  w.beginTable();
   w.row2("SA1, SE2", "Strisciamento specifico al rispettivo piede", num(1 - loa.u2(qA) / loa.u1(qA), 3),
          num(1 - loa.u1(qE) / loa.u2(qE), 3));
   w.row2("SE1, SA2", "c.s. pignone su piede ruota, ruota su piede pignone", num(1 - loa.u2(qE) / loa.u1(qE), 3),

@@ -52,12 +52,14 @@ void OutputScreen::videoNext() {
     return;
   }
   canvas_.screenPage() = videoPages_[videoNext_++];
+  canvas_.keyPrompt();
   form_.refresh();
 }
 
 void OutputScreen::printAll() {
   form_.sCommNo();
   printReport(canvas_, {job_.data, job_.result});
+  program_.flushPrint();  // the outcome's message goes on the screen
   showCommands();
 }
 

@@ -3,7 +3,9 @@
 // line advance with the page breaks of each device. The screen pages are kept.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/frame/canvas.h"
@@ -12,8 +14,8 @@ namespace okel::output {
 
 // Value columns: one value, or the pinion and wheel of a two-column table.
 inline constexpr double kSymbolX = 0, kDescriptionX = 18, kValueX = 128;
-inline constexpr double kTableNoteRight = 112;
-inline constexpr double kPinionRule = 135, kWheelRule = 157;  // right rules of the two columns  // notes inside a table stay left of its columns
+inline constexpr double kTableNoteRight = 112;  // notes inside a table stay left of its columns
+inline constexpr double kTableLeft = 113, kColumnWidth = 22;  // the table's columns: 113 to 135 to 157
 
 class ReportWriter {
  public:
@@ -43,16 +45,40 @@ class ReportWriter {
   void text(double x, const std::string& s, double right = 170);
   void tableNote(const std::string& s) { text(kDescriptionX, s, kTableNoteRight); }
   void title(const std::string& s);
+  // Opens the two-column table of pinion and wheel values.
+  void beginTable();
   // Closes the two-column table and leaves room under its bottom rule.
   void endTable();
+  // Places the rows of the page being written; call before the printout ends.
+  void finish() { settle(); }
   void rule();
   void sigla(const std::vector<std::string>& lines);
 
  private:
   void startScreenPage(bool continued);
-  void cell(double x, double rule, double y, const std::string& value);
+  // Places the rows of the open table written on this page: descriptions clear of
+  // the longest symbol, values aligned on their decimal comma, columns widened to
+  // the right for the widest value. Returns the right rules of the two columns.
+  std::pair<double, double> settleTable();
+  // The rows of this page placed: the open table's and the single-value rows'.
+  void settle();
+  // Widths of a number's text before its decimal comma and from it; none for a dash.
+  std::optional<std::pair<double, double>> valueParts(const std::string& v) const;
+  struct CommaColumn;
+  // A value at its column's comma, or a text that is no number at the column's start.
+  void place(frame::TextOp& t, double start, double comma) const;
   frame::Canvas& c_;
   std::vector<frame::Page> done_;
+  // The open table's ops on the current page, placed by settleTable.
+  struct TableRow {
+    double symbolEnd;
+    std::size_t description;
+    std::optional<std::size_t> cell[2];
+  };
+  bool tableOpen_ = false;
+  std::optional<std::size_t> tableHead_;  // first op of the table's heading, when on this page
+  std::vector<TableRow> rows_;
+  std::vector<TableRow> singles_;  // rows of one value at kValueX on this page
 };
 
 // A value rounded to `decimals` (2 to 8) as the report writes it.

@@ -78,6 +78,7 @@ void SymoutScreen::showPage(int page) {
     drawConjugation(canvas_, d);
   }
   nextPage_ = page < pageCount() ? page + 1 : -1;  // -1: the next key brings the commands
+  canvas_.keyPrompt();
   form_.refresh();
   form_.focusKeyBox();
 }

@@ -1,6 +1,7 @@
 // The report routines over the screen page and the printed pages.
 #include "common/frame/canvas.h"
 
+#include <algorithm>
 #include <map>
 
 namespace okel::frame {
@@ -12,7 +13,7 @@ int baseFontSize(int px) {
 }
 
 Canvas::Canvas() {
-  screen_.setScale({-17.5, 0, 190, 125});
+  screen_.setScale(screenScale_);
   screenFont_ = screenTextFont();
 }
 
@@ -24,7 +25,7 @@ FontSpec Canvas::screenTextFont() const {
 void Canvas::sScalV() {
   screenFont_ = screenTextFont();
   screen_.clear();
-  screen_.setScale({-17.5, 0, 190, 125});
+  screen_.setScale(screenScale_);
   device_ = Device::Screen;
   x_ = 0;
   yScreen_ = 0;
@@ -50,7 +51,16 @@ void Canvas::sPagS() {
   auto& p = printerPage_;
   p.box(-3, 8, 157, 16);
   std::string title = printTitle_;
-  if (pair_) title += "  pag. " + std::to_string(pageCounter_);
+  if (pair_) {
+    // The page number inside the header box: a title too long to leave room for it
+    // gives up blanks of its wider gaps, down to one.
+    const std::string number = "  pag. " + std::to_string(pageCounter_);
+    const double room = 157 - 1 - textWidth(number);
+    for (std::size_t gap = 4; gap >= 2 && textWidth(title) > room; --gap)
+      for (auto at = title.find(std::string(gap, ' ')); at != std::string::npos; at = title.find(std::string(gap, ' ')))
+        title.erase(at, 1);
+    title += number;
+  }
   p.text(0, 10, title, printerFont_);
   p.text(0, 18, header_, printerFont_);
   x_ = 0;
@@ -77,13 +87,30 @@ void Canvas::sPagS() {
   sL0y();
 }
 
+void Canvas::keyPrompt(const std::string& text) {
+  FontSpec f = screenTextFont();
+  f.italic = true;
+  screen_.text(0, 121, text, f, kBlue);
+}
+
+void Canvas::startSheet(const UserScale& scale, const FontSpec& font) {
+  endDocument();
+  device_ = Device::Printer;
+  ++pageCounter_;
+  printerPage_ = Page(scale);
+  printerFont_ = font;
+  printoutOpen_ = true;
+  x_ = 0;
+  yPrinter_ = 0;
+}
+
 void Canvas::sLxy(double x, double y) {
   x_ = x;
   activeY() = y;
 }
 
 void Canvas::sL0y() {
-  activeY() += lineStep_ * kLineHeight;
+  activeY() += lineStep_ * lineHeight_;
   x_ = 0;
   if (device_ == Device::Printer && printoutOpen_ && yPrinter_ > breakY_) {
     yPrinter_ += 6.45;
@@ -116,19 +143,23 @@ void Canvas::sLq(char latin) {
       {'D', "\u0394"}, {'S', "\u03A3"}, {'W', "\u03A9"}, {'F', "\u03A6"}};
   const auto it = greek.find(latin);
   const std::string letter = it != greek.end() ? it->second : std::string(1, latin);
-  const double y = this->y() - 0.4;
-  if (device_ == Device::Printer) {
-    printerPage_.text(x_, y, letter, {"Symbol", 12, false}, color_);
-    printerFont_ = {"Arial", 11, false};
+  // Paper: Symbol 12 beside Arial 11, lifted 0.4 so that the baselines meet, a fixed
+  // advance. Screen: the letter in the size and weight of the text it belongs to, on
+  // the same line, the next text right after its width (a fixed advance is a wide gap
+  // at the screen's scale, and the lift would raise it visibly).
+  const bool paper = device_ == Device::Printer;
+  const FontSpec text = font();
+  FontSpec symbol = paper ? FontSpec{"Symbol", 12, false} : text;
+  symbol.family = "Symbol";
+  const double lift = paper ? 0.4 : 0;
+  active().text(x_, y() - lift, letter, symbol, color_);
+  if (paper) {
     x_ += 2.8;
   } else {
-    const bool wide = screenWidthPx_ > 1000;
-    const FontSpec symbol = wide ? FontSpec{"Symbol", static_cast<double>(baseFont() + 3), true}
-                                 : FontSpec{"Symbol", 12, false};
-    screen_.text(x_, y, letter, symbol, color_);
-    screenFont_ = screenTextFont();
-    x_ += 2.6;
+    const double width = measure_ ? measure_(letter, symbol, device_) : 0;
+    x_ += width > 0 ? width : 2.6;
   }
+  setFont(text);
 }
 
 void Canvas::sInq0() {
@@ -142,13 +173,13 @@ void Canvas::sInq0() {
   x_ = 0;
 }
 
-void Canvas::sInqF() {
+void Canvas::sInqF(double pinionRule, double wheelRule) {
   lineStep_ = 1.5;
   sL0y();
   auto& p = active();
   const double y = this->y();
-  for (double x : {113.0, 135.0, 157.0}) p.line(x, tableTop_, x, y, kBlack, 1);
-  p.line(-3, y, 157, y, kBlack, 1);
+  for (double x : {113.0, pinionRule, wheelRule}) p.line(x, tableTop_, x, y, kBlack, 1);
+  p.line(-3, y, std::max(157.0, wheelRule), y, kBlack, 1);
   lineStep_ = 1;
 }
 

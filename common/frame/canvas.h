@@ -25,6 +25,8 @@ class Canvas {
  public:
   // Width of a text in user units of the given device.
   using Measure = std::function<double(const std::string&, const FontSpec&, Device)>;
+  // Height of a line of text in a font, user units of the given device.
+  using HeightMeasure = std::function<double(const FontSpec&, Device)>;
   // Receives the pages of a finished print job (each page is its own job).
   using JobSink = std::function<void(std::vector<Page>)>;
 
@@ -34,6 +36,7 @@ class Canvas {
   int screenWidth() const { return screenWidthPx_; }
   int baseFont() const { return baseFontSize(screenWidthPx_); }
   void setMeasure(Measure m) { measure_ = std::move(m); }
+  void setHeightMeasure(HeightMeasure m) { heightMeasure_ = std::move(m); }
   void setJobSink(JobSink s) { sink_ = std::move(s); }
 
   // What the printed page header shows.
@@ -44,6 +47,12 @@ class Canvas {
   void setPrintTitle(std::string t) { printTitle_ = std::move(t); }
   void setBreakY(double y) { breakY_ = y; }  // 265; 255 or 260 where a program says so
   void setPrintTop(double top) { printTop_ = top; }  // top edge of the printed page: -10, -5 in checks
+  double breakY() const { return breakY_; }
+  // A program's own screen page and line advance (the calibration programs use
+  // (0,0)-(210,125) from -25 and 4.415 units); sScalV applies the scale.
+  void setScreenScale(const UserScale& s) { screenScale_ = s; }
+  void setLineHeight(double h) { lineHeight_ = h; }
+  double lineHeight() const { return lineHeight_; }
 
   // The screen page: its font by the width class, the user scale, device screen, cleared.
   void sScalV();
@@ -53,6 +62,9 @@ class Canvas {
   // the sigla on the first page or " (seguito)" on a continued one.
   void sPagS();
   void sLxy(double x, double y);
+  // A printed sheet of its own, without the report header: the given user scale
+  // and font; the printout is open until endDocument.
+  void startSheet(const UserScale& scale, const FontSpec& font);
   // Line advance by the line step, back to x = 0; on paper, past the break
   // height the page is finished and the next one started.
   void sL0y();
@@ -60,7 +72,9 @@ class Canvas {
   void sLq(char latin);
   // Two-column table of pinion and wheel values.
   void sInq0();
-  void sInqF();
+  // Closes the table with its vertical rules at x = 113 and the given right rules of
+  // the two columns (135 and 157 unless a wide value widened them).
+  void sInqF(double pinionRule = 135, double wheelRule = 157);
   static constexpr double kPinionColumn = 116.5;
   static constexpr double kWheelColumn = 140.5;
 
@@ -75,6 +89,8 @@ class Canvas {
   const FontSpec& font() const { return device_ == Device::Screen ? screenFont_ : printerFont_; }
   // Width of a text in the font of the active device, user units (0 without a measure).
   double textWidth(const std::string& text) const { return measure_ ? measure_(text, font(), device_) : 0; }
+  // Height of a line in the font of the active device, user units (0 without a measure).
+  double textHeight() const { return heightMeasure_ ? heightMeasure_(font(), device_) : 0; }
   void setColor(Color c) { color_ = c; }
   void setLineStep(double s) { lineStep_ = s; }
   double lineStep() const { return lineStep_; }
@@ -92,10 +108,16 @@ class Canvas {
   bool printoutOpen() const { return printoutOpen_; }
   int pageCounter() const { return pageCounter_; }
 
+  // The page the active device is composing.
+  Page& activePage() { return active(); }
   Page& screenPage() { return screen_; }
   const Page& screenPage() const { return screen_; }
   // The printed page being composed (empty when no printout is open).
   const Page& printerPage() const { return printerPage_; }
+
+  // The prompt line at the foot of a screen page that waits for a key.
+  void keyPrompt(const std::string& text = kAnyKeyPrompt);
+  static constexpr const char* kAnyKeyPrompt = "Battere un tasto per continuare.";
 
   // The fonts the report routines use on the screen for this width class.
   FontSpec screenTextFont() const;
@@ -107,6 +129,7 @@ class Canvas {
 
   int screenWidthPx_ = 1024;
   Measure measure_;
+  HeightMeasure heightMeasure_;
   JobSink sink_;
   Page screen_;
   Page printerPage_;
@@ -116,6 +139,8 @@ class Canvas {
   Color color_ = kBlack;
   double x_ = 0, yScreen_ = 0, yPrinter_ = 0;
   double lineStep_ = 1;
+  UserScale screenScale_{-17.5, 0, 190, 125};
+  double lineHeight_ = kLineHeight;
   double breakY_ = kDefaultBreakY;
   double printTop_ = -10;
   int pageCounter_ = 0;

@@ -1,6 +1,8 @@
 // The program window: work area, commands, prompts, boxes and the key box.
 #include "common/frame/form.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -124,6 +126,11 @@ void Form::setLabelText(int id, const std::string& t) {
   labels_.at(static_cast<std::size_t>(id)).widget->setText(QString::fromStdString(t));
 }
 void Form::setLabelVisible(int id, bool v) { labels_.at(static_cast<std::size_t>(id)).widget->setVisible(v); }
+void Form::setLabelPlace(int id, Place place) {
+  auto& l = labels_.at(static_cast<std::size_t>(id));
+  l.place = place;
+  l.widget->setGeometry(placeRect(place));
+}
 void Form::setLabelColor(int id, Color c) {
   labels_.at(static_cast<std::size_t>(id))
       .widget->setStyleSheet(QString("color: rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b));
@@ -154,6 +161,11 @@ void Form::setBoxText(int id, const std::string& t) {
   boxes_.at(static_cast<std::size_t>(id)).widget->setText(QString::fromStdString(t));
 }
 void Form::setBoxVisible(int id, bool v) { boxes_.at(static_cast<std::size_t>(id)).widget->setVisible(v); }
+void Form::setBoxPlace(int id, Place place) {
+  auto& b = boxes_.at(static_cast<std::size_t>(id));
+  b.place = place;
+  b.widget->setGeometry(placeRect(place));
+}
 bool Form::boxVisible(int id) const { return boxes_.at(static_cast<std::size_t>(id)).widget->isHidden() == false; }
 void Form::setBoxEnabled(int id, bool e) { boxes_.at(static_cast<std::size_t>(id)).widget->setEnabled(e); }
 bool Form::boxEnabled(int id) const { return boxes_.at(static_cast<std::size_t>(id)).widget->isEnabled(); }
@@ -335,6 +347,13 @@ std::string Form::dumpControls() const {
   for (const auto& b : boxes_)
     if (!b.widget->isHidden())
       out += "box\t" + b.widget->objectName().toStdString() + "\t" + b.widget->text().toStdString() + "\n";
+  // Where each visible box stands, in fractions of the window.
+  char buf[96];
+  for (const auto& b : boxes_) {
+    if (b.widget->isHidden()) continue;
+    std::snprintf(buf, sizeof buf, "\t%.4f\t%.4f\t%.4f\t%.4f\n", b.place.x, b.place.y, b.place.w, b.place.h);
+    out += "place\t" + b.widget->objectName().toStdString() + buf;
+  }
   return out;
 }
 

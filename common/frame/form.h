@@ -58,6 +58,7 @@ class Form : public QWidget {
   int addLabel(const std::string& text, Place place);
   void setLabelText(int id, const std::string& text);
   void setLabelVisible(int id, bool visible);
+  void setLabelPlace(int id, Place place);
   void setLabelColor(int id, Color c);
   // A label with a font of its own, text colour and background (a flat panel).
   void setLabelStyle(int id, const FontSpec& font, Color text, std::optional<Color> background = std::nullopt);
@@ -67,6 +68,7 @@ class Form : public QWidget {
   std::string boxText(int id) const;
   void setBoxText(int id, const std::string& text);
   void setBoxVisible(int id, bool visible);
+  void setBoxPlace(int id, Place place);
   void focusBox(int id);
   bool boxVisible(int id) const;
   // A disabled box shows its text but takes no focus (a script click still

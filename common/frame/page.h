@@ -85,6 +85,12 @@ class Page {
   void fill(double x1, double y1, double x2, double y2, Color c) { ops_.push_back(RectOp{x1, y1, x2, y2, c}); }
 
   const std::vector<DrawOp>& ops() const { return ops_; }
+  // An operation already recorded, for a layout settled after its rows are written
+  // (nullptr when op i is not of that kind).
+  template <class Op>
+  Op* opAt(std::size_t i) {
+    return i < ops_.size() ? std::get_if<Op>(&ops_[i]) : nullptr;
+  }
   bool empty() const { return ops_.empty(); }
 
  private:

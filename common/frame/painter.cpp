@@ -64,14 +64,26 @@ void renderPage(QPainter& painter, const Page& page, const QRectF& target) {
   painter.restore();
 }
 
+namespace {
+// The font at the target's resolution: points * dpi / 72 pixels.
+QFont fontAt(const FontSpec& font, double dpi) {
+  QFont f = qtFont(font);
+  f.setPixelSize(std::max(1, static_cast<int>(font.size * dpi / 72.0 + 0.5)));
+  return f;
+}
+}  // namespace
+
 double textWidthUnits(const std::string& text, const FontSpec& font, const UserScale& scale, double targetWidthPx,
                       double dpi) {
   if (targetWidthPx <= 0 || scale.width == 0) return 0;
-  QFont f = qtFont(font);
-  // Point size at the target's resolution: points * dpi / 72 pixels.
-  f.setPixelSize(std::max(1, static_cast<int>(font.size * dpi / 72.0 + 0.5)));
-  const QFontMetricsF m(f);
+  const QFontMetricsF m(fontAt(font, dpi));
   return m.horizontalAdvance(QString::fromStdString(text)) * scale.width / targetWidthPx;
+}
+
+double textHeightUnits(const FontSpec& font, const UserScale& scale, double targetHeightPx, double dpi) {
+  if (targetHeightPx <= 0 || scale.height == 0) return 0;
+  const QFontMetricsF m(fontAt(font, dpi));
+  return m.height() * scale.height / targetHeightPx;
 }
 
 }  // namespace okel::frame

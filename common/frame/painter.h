@@ -21,5 +21,7 @@ void renderPage(QPainter& painter, const Page& page, const QRectF& target);
 // targetWidthPx pixels at dpi dots per inch.
 double textWidthUnits(const std::string& text, const FontSpec& font, const UserScale& scale, double targetWidthPx,
                       double dpi);
+// Height of a line of text (ascent + descent) in user units, likewise.
+double textHeightUnits(const FontSpec& font, const UserScale& scale, double targetHeightPx, double dpi);
 
 }  // namespace okel::frame

@@ -32,10 +32,12 @@ bool paintPages(QPagedPaintDevice& device, const std::vector<Page>& pages) {
 }
 }  // namespace
 
+bool printsOnPaper() { return qgetenv("OKEL_PRINT_DIR").isEmpty() && !QPrinterInfo::defaultPrinter().isNull(); }
+
 PrintOutcome printJob(const std::vector<Page>& pages, const std::string& program) {
   PrintOutcome out;
   const QByteArray dirEnv = qgetenv("OKEL_PRINT_DIR");
-  if (dirEnv.isEmpty() && !QPrinterInfo::defaultPrinter().isNull()) {
+  if (printsOnPaper()) {
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setPageLayout(reportLayout());
     printer.setDocName(QString::fromStdString(program));

@@ -15,6 +15,9 @@ struct PrintOutcome {
   std::string message;  // for the user, in Italian
 };
 
+// True when jobs go to a configured default printer (and OKEL_PRINT_DIR is not set).
+bool printsOnPaper();
+
 // Prints the pages of one job; program names the PDF file.
 PrintOutcome printJob(const std::vector<Page>& pages, const std::string& program);
 

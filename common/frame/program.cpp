@@ -102,18 +102,38 @@ Program::Program(int& argc, char** argv, std::string name) : name_(std::move(nam
   form_ = std::make_unique<Form>(canvas_);
   form_->setWindowTitle("Okel-Unev ");
 
-  canvas_.setMeasure([this](const std::string& text, const FontSpec& font, Device device) {
-    if (device == Device::Printer) {
-      const UserScale paper{-30, -10, 203.4, 272.9};
-      return textWidthUnits(text, font, paper, 203.4 / 25.4 * 72, 72);
-    }
+  // Paper is measured at the resolution it is printed at: at 72 dpi the hinted
+  // widths of an 11-point font come out a few per cent narrow.
+  const UserScale paper{-30, -10, 203.4, 272.9};
+  constexpr double kPaperDpi = 600;
+  canvas_.setMeasure([this, paper](const std::string& text, const FontSpec& font, Device device) {
+    if (device == Device::Printer) return textWidthUnits(text, font, paper, 203.4 / 25.4 * kPaperDpi, kPaperDpi);
     return textWidthUnits(text, font, canvas_.screenPage().scale(), form_->width(), form_->logicalDpiX());
   });
-  canvas_.setJobSink([this](std::vector<Page> pages) {
-    const PrintOutcome r = printJob(pages, name_);
-    std::cerr << name_ << ": " << r.message << "\n";
-    if (printHook_) printHook_(r);
+  canvas_.setHeightMeasure([this, paper](const FontSpec& font, Device device) {
+    if (device == Device::Printer) return textHeightUnits(font, paper, 272.9 / 25.4 * kPaperDpi, kPaperDpi);
+    return textHeightUnits(font, canvas_.screenPage().scale(), form_->height(), form_->logicalDpiY());
   });
+  // On a printer each finished page is its own job. Without one, the pages that one
+  // command prints (a key or a click) go into one PDF, written when the command is done.
+  canvas_.setJobSink([this](std::vector<Page> pages) {
+    if (printsOnPaper()) return deliverPrint(pages);
+    if (pendingPrint_.empty()) QTimer::singleShot(0, app_.get(), [this] { flushPrint(); });
+    pendingPrint_.insert(pendingPrint_.end(), pages.begin(), pages.end());
+  });
+}
+
+void Program::deliverPrint(const std::vector<Page>& pages) {
+  const PrintOutcome r = printJob(pages, name_);
+  std::cerr << name_ << ": " << r.message << "\n";
+  if (printHook_) printHook_(r);
+}
+
+void Program::flushPrint() {
+  if (pendingPrint_.empty()) return;
+  std::vector<Page> pages;
+  pages.swap(pendingPrint_);
+  deliverPrint(pages);
 }
 
 Program::~Program() {
@@ -139,6 +159,7 @@ int Program::run(const std::function<void()>& start) {
     }
   }
   // A script used up without an end: as if the window were closed.
+  flushPrint();
   writeDump();
   return status_;
 }

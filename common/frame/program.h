@@ -56,6 +56,9 @@ class Program {
 
   // What happened to the last print job; hook to show it on the screen.
   void setPrintHook(std::function<void(const PrintOutcome&)> h) { printHook_ = std::move(h); }
+  // Sends the pages printed so far by the current command (one PDF without a
+  // printer); done anyway when the command returns to the event loop.
+  void flushPrint();
 
   // The folder of the programs.
   static std::filesystem::path binDir();
@@ -75,6 +78,8 @@ class Program {
   bool ended_ = false;
   int status_ = 0;
   std::function<void(const PrintOutcome&)> printHook_;
+  std::vector<Page> pendingPrint_;  // pages of the command being done, for one PDF
+  void deliverPrint(const std::vector<Page>& pages);
 };
 
 }  // namespace okel::frame

@@ -8,7 +8,8 @@
 #include <functional>
 
 #include "output/e2e_support.h"
-#include "support/pdf_text.h"
+#include "support/pdf_content.h"
+#include "support/print_files.h"
 
 using namespace okel;
 using namespace okel::test;
@@ -167,28 +168,34 @@ TEST(ChecksE2E, BookedSectionIsPrintedOnce) {
   const RunResult r = runChecks(dir, "T{click:Click per prenot}1{Enter}{click:Click per il ritorno}{Esc}");
   ::unsetenv("OKEL_PRINT_DIR");
   EXPECT_EQ(r.out, "next: menu\n");
-  ASSERT_TRUE(std::filesystem::exists(dir / "stampe"));
-  std::vector<std::filesystem::path> pdfs;
-  for (const auto& e : std::filesystem::directory_iterator(dir / "stampe")) pdfs.push_back(e.path());
+  const auto pdfs = printedPdfs(dir / "stampe");
   ASSERT_EQ(pdfs.size(), 1u);
-  EXPECT_EQ(pdfs[0].extension(), ".pdf");
-  const std::string text = pdfText(dir.read("stampe/" + pdfs[0].filename().string()));
+  EXPECT_EQ(pdfs[0].pages, 1);
+  const std::string text = pdfText(dir.read("stampe/" + pdfs[0].path.filename().string()));
   EXPECT_TRUE(has(text, "Elaborazione n. AA / 0 . 1    -    Controlli")) << text;
-  EXPECT_TRUE(has(text, "KHK spur")) << text;  // the sigla
+  EXPECT_TRUE(has(text, "KHK spur"));  // the sigla
   // The proposal as it was on the screen when booked: mn 3, tool finish, B 0.025.
   EXPECT_TRUE(has(text, "PIGNONE 1   -   Prospetto di possibili tolleranze sullo spessore base normale:"));
-  EXPECT_TRUE(has(text, "- al termine delle lavorazioni, scost. superiore,  mm -0,02( Ibn/Mn = 0,0067)"));
-  EXPECT_TRUE(has(text, "\"inferiore,  mm -0,08( Ibn/Mn = 0,0267)"));
+  EXPECT_TRUE(has(text, "- al termine delle lavorazioni, scost. superiore,  mm"));
+  // The texts of the two lines in drawing order, the second under a ditto mark.
+  std::size_t at = text.find("scost. superiore,  mm");
+  for (const char* piece : {"\n -0,02\n", "\n( Ibn/Mn = 0,0067)\n", "\n\"\n", "\ninferiore,  mm\n", "\n -0,08\n",
+                            "\n( Ibn/Mn = 0,0267)\n"}) {
+    at = text.find(piece, at);
+    ASSERT_NE(at, std::string::npos) << piece << "\n" << text;
+  }
   EXPECT_TRUE(readGear(dir).checkTable[0][0] != 0);  // approved after the booking
 
   // "*" at the menu ends the printout; the return to the menu has none left to close.
   std::filesystem::remove_all(dir / "stampe");
   ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
   runChecks(dir, "T{click:Click per prenot}{click:Click per il ritorno}*");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "stampe"), {}), 1);
+  EXPECT_EQ(printedPdfs(dir / "stampe").size(), 1u);
   runChecks(dir, "T{click:Click per prenot}{click:Click per prenot}{click:Click per il ritorno}*{Esc}");
   ::unsetenv("OKEL_PRINT_DIR");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "stampe"), {}), 2);  // both sections on one page
+  const auto after = printedPdfs(dir / "stampe");
+  ASSERT_EQ(after.size(), 2u);
+  for (const auto& p : after) EXPECT_EQ(p.pages, 1);  // both sections of the second run on one page
 }
 
 TEST(ChecksE2E, ProfilesAndMachiningKeys) {

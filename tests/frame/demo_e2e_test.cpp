@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "support/print_files.h"
 #include "support/run_program.h"
 #include "support/tempdir.h"
 
@@ -16,7 +17,13 @@ TEST(FrameDemo, KeysBoxAndDump) {
   const std::string dump = dir.read("screen.txt");
   EXPECT_NE(dump.find("text\t0.00\t5.00\t  O K E L      PROGETTO"), std::string::npos) << dump;
   EXPECT_NE(dump.find("text\t0.00\t40.00\tValore letto: 12,5\n"), std::string::npos) << dump;
-  EXPECT_NE(dump.find("text\t0.00\t29.60\t\u03B1\n"), std::string::npos) << dump;
+  // "αn": the letter on the line of its text, the text right after it (a character's width).
+  EXPECT_NE(dump.find("text\t0.00\t30.00\t\u03B1\ntext\t"), std::string::npos) << dump;
+  const auto after = dump.find("\t30.00\tn = 20\n");
+  ASSERT_NE(after, std::string::npos) << dump;
+  const double nX = std::stod(dump.substr(dump.rfind("text\t", after) + 5));
+  EXPECT_GT(nX, 0.5);
+  EXPECT_LT(nX, 2.2);
   EXPECT_NE(dump.find("circle\t50.00\t60.00\t5.00\n"), std::string::npos) << dump;
   EXPECT_NE(dump.find("line\t-3.00\t3.00\t157.00\t3.00\n"), std::string::npos) << dump;
   EXPECT_NE(dump.find("button\t&Stampa\tenabled\n"), std::string::npos) << dump;
@@ -49,10 +56,12 @@ TEST(FrameDemo, PrintJobsBecomePdfFilesWithoutAPrinter) {
   EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
   EXPECT_NE(r.err.find(pdfs[0].filename().string()), std::string::npos);  // the user is told where
 
-  // A report over two pages: each page is its own job.
+  // A report over two pages, printed by one command: one PDF of two pages.
   std::filesystem::remove_all(dir / "stampe");
   r = runProgram(dir.path(), "frame_demo", {"--keys", "S{Esc}"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "stampe"), {}), 2);
+  const auto printed = okel::test::printedPdfs(dir / "stampe");
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].pages, 2);
   ::unsetenv("OKEL_PRINT_DIR");
 }

@@ -76,7 +76,8 @@ TEST(InputE2E, NewPairThroughTheGeneralDataToTheMainScreen) {
 
   // The same typing stopped after «Controllo» shows the results.
   const InputRun check = input(dir, "D{Enter}20{Enter}40{Enter}4{Enter}15{Enter}30{Enter}125{Enter}{Enter}");
-  EXPECT_TRUE(has(check.dump, "text\t102.60\t55.00\tt' = 21,56044\n"));
+  EXPECT_TRUE(has(check.dump, "text\t100.00\t55.00\t\u03B1\n"));
+  EXPECT_TRUE(has(check.dump, "\t55.00\tt' = 21,56044\n"));
   EXPECT_TRUE(has(check.dump, "\tK  =  0,00408\n"));
   EXPECT_TRUE(has(check.dump, "\tß  = 0,618\n"));
   EXPECT_TRUE(has(check.dump, "box\tbox23\t 0,19579865\n"));

@@ -136,6 +136,9 @@ TEST(TipE2E, SemitoppingByAKnownHobAndByTheWantedLimit) {
   // Hob data on, Ks 0, Da accepted; mode 2 (hob known): Hpf0 2.4 mm, tau_n 52.5.
   const std::string keys = "T{click:Semitopping o topping:}{Enter}{Enter}{click:box31}{Enter}2,4{Enter}52,5{Enter}";
   TipRun r = input(dir, helicalPair(), keys);
+  // The hob-data mode row runs over three columns, its text not cut.
+  EXPECT_TRUE(has(r.dump, "place\tbox31\t0.0300\t0.2900\t0.7025\t0.0300\n")) << r.dump;
+  EXPECT_TRUE(has(r.dump, "place\tbox21\t0.0300\t0.2000\t0.2275\t0.0300\n"));
   EXPECT_TRUE(has(r.dump, "\tHpf0 = 2,4 mm = 0,6 Mn\n")) << r.dump;
   EXPECT_TRUE(has(r.dump, "n = 52,5° = 52° 30' 00''\n"));
   EXPECT_TRUE(has(r.dump, "box\tbox24\t 89,394 = Dpa\n"));

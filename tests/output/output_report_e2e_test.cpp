@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "e2e_support.h"
+#include "support/print_files.h"
 
 using namespace okel;
 using namespace okel::test;
@@ -142,11 +143,12 @@ TEST(OutputReport, MesysSingleGearPages) {
                      });
 }
 
-TEST(OutputReport, PrintoutGoesToPdfPages) {
+// One print command, one PDF without a printer: every page of the report in it.
+TEST(OutputReport, PrintoutGoesToOnePdf) {
   struct Case {
     OkelData d;
     const char* keys;
-    std::size_t minJobs;
+    int minPages;
   };
   const Case cases[] = {{khkHelicalPair(), "{Enter}{Enter}M", 2}, {mesysSingleGear(), "{Enter}M", 1}};
   for (const Case& c : cases) {
@@ -156,17 +158,10 @@ TEST(OutputReport, PrintoutGoesToPdfPages) {
     ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
     const std::string dump = runOutput(dir, c.keys);
     ::unsetenv("OKEL_PRINT_DIR");
-    std::size_t jobs = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir / "stampe")) {
-      EXPECT_EQ(e.path().extension(), ".pdf");
-      std::ifstream in(e.path(), std::ios::binary);
-      std::string head(4, '\0');
-      in.read(head.data(), 4);
-      EXPECT_EQ(head, "%PDF");
-      ++jobs;
-    }
-    EXPECT_GE(jobs, c.minJobs);  // each printed page is a job of its own
+    const auto pdfs = okel::test::printedPdfs(dir / "stampe");
+    ASSERT_EQ(pdfs.size(), 1u);
+    EXPECT_GE(pdfs[0].pages, c.minPages);
     EXPECT_TRUE(has(dump, "button\toutput sta&Mpa\tenabled\n"));  // the commands again
-    EXPECT_TRUE(has(dump, "stampe"));                              // where the print went
+    EXPECT_TRUE(has(dump, pdfs[0].path.filename().string()));      // where the print went
   }
 }

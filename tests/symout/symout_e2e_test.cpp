@@ -7,6 +7,7 @@
 #include "common/files/handoff.h"
 #include "output/geometry.h"
 #include "output/fixtures.h"
+#include "support/print_files.h"
 #include "support/run_program.h"
 #include "support/tempdir.h"
 
@@ -100,8 +101,9 @@ TEST(SymoutE2E, PrintsOneJobAndEndsAtJobStart) {
   ::unsetenv("OKEL_PRINT_DIR");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");  // state 0: the program just ends, no menu
-  ASSERT_TRUE(std::filesystem::exists(dir / "stampe"));
-  EXPECT_GE(std::distance(std::filesystem::directory_iterator(dir / "stampe"), {}), 1);
+  const auto pdfs = okel::test::printedPdfs(dir / "stampe");
+  ASSERT_EQ(pdfs.size(), 1u);  // one command, one PDF with every page
+  EXPECT_GE(pdfs[0].pages, 1);
 }
 
 TEST(SymoutE2E, FileWithoutTheResultsIsAClearMessage) {
