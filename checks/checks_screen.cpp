@@ -161,6 +161,7 @@ void ChecksScreen::showHelp() {
       y += frame::kLineHeight;
     }
   }
+  canvas_.keyPrompt();
   form_.refresh();
   form_.focusKeyBox();
   form_.setKeyCode('H');
