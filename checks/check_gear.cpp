@@ -2,6 +2,7 @@
 #include "checks/check_gear.h"
 
 #include "common/gearmath.h"
+#include "common/okel_gear.h"
 
 namespace okel::checks {
 
@@ -14,10 +15,8 @@ bool isVirtualPair(const OkelData& d) {
 double gearSign(const OkelData& d, int g) { return g == 1 ? 1 : (d.sign2 < 0 ? -1 : 1); }
 
 std::string gearName(const OkelData& d, int g) {
-  const bool internal = gearSign(d, g) < 0;
-  if (!d.isPair()) return internal ? "Ruota singola interna" : "Ruota singola esterna";
-  if (g == 1) return "PIGNONE 1";
-  return internal ? "RUOTA  2  INTERNA" : "RUOTA  2  ESTERNA";
+  if (d.isPair()) return okel::gearName(g, true, gearSign(d, g));
+  return gearSign(d, g) < 0 ? "Ruota singola interna" : "Ruota singola esterna";
 }
 
 ToleranceGear toleranceGear(const OkelData& d, int g) {

@@ -78,6 +78,9 @@ double fs5(double q) { return significant(q, fq4); }
 std::string sDMS(double angle) {
   const double a = fq12(angle);
   const double m = std::fabs(a);
+  // No angle of a gear comes near a billion degrees: a damaged value is shown
+  // as it stands, never converted to whole degrees.
+  if (!(m < 1e9)) return std::string(angle < 0 ? "-" : " ") + shortestText(std::fabs(angle)) + "\u00B0";
   long long deg = static_cast<long long>(std::floor(m));
   const double minutesExact = (m - static_cast<double>(deg)) * 60;
   long long minutes = static_cast<long long>(std::floor(minutesExact));

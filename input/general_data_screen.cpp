@@ -265,14 +265,16 @@ void GeneralDataScreen::enter(int cell) {
       if (v < 0 || !whole(v)) return refuse(kZ1, "      ERRATO   Z1:  numero intero >= 0 !");
       accept(d.Z1, v);
       setBox(kZ1, v > 0 ? num(v) : "");
-      if (job.U > 0 && v > 0 && std::isfinite(job.U * v)) {
+      // The wheel proposed from the ratio, when it could be taken as typed.
+      if (job.U > 0 && v > 0 && typedInRange(fq5(job.U * v), Typed::Teeth)) {
         d.Z2 = 0;
         setBox(kZ2, "Z2 teorico =" + num(fq5(job.U * v)));
         proposal_[kZ2] = true;
       }
       return goTo(kZ2);
     case kZ2: {
-      if (v <= 0 || !whole(v)) return refuse(kZ2, v == 0 ? "" : "      ERRATO   Z2:  numero intero > 0 !");
+      if (v == 0) return sayMissing(Missing::Z2);
+      if (v < 0 || !whole(v)) return refuse(kZ2, "      ERRATO   Z2:  numero intero > 0 !");
       if (job.isPair() && !(d.Z1 > 0)) {
         // No pinion yet: both numbers of teeth again, the pinion's first.
         d.Z1 = d.Z2 = 0;
@@ -296,7 +298,8 @@ void GeneralDataScreen::enter(int cell) {
       if (empty && d.Mn > 0) {
         setBox(kMn, num(d.Mn));  // the module kept from before the click
       } else {
-        if (!(v > 0)) return refuse(kMn, v < 0 ? "      ERRATO   Mn < 0 !" : "");
+        if (v < 0) return refuse(kMn, "      ERRATO   Mn < 0 !");
+        if (!(v > 0)) return sayMissing(Missing::Mn);
         accept(d.Mn, v);
         setBox(kMn, num(v));
       }
@@ -383,18 +386,32 @@ void GeneralDataScreen::controllo() {
   app_.showMain();
 }
 
+void GeneralDataScreen::sayMissing(Missing m) {
+  const JobState& job = app_.job();
+  static const char* const names[] = {"", "Har/Mn", "alfa_n", "Z1", "Z2", "Mn", "A'", ""};
+  std::string name = m == Missing::Xsum ? job.xsumLabel() : names[static_cast<int>(m)];
+  if (m == Missing::Z2 && !job.isPair()) name = "Z";
+  setBox(cellOf(m), "");
+  app_.window().promptMessage("      Manca  " + name + " :  introdurlo prima del Controllo.");
+  focus(cellOf(m));
+}
+
+Typed GeneralDataScreen::typedKind(int cell) const {
+  if (cell == kZ1 || cell == kZ2) return Typed::Teeth;
+  return cell == kControllo ? Typed::Text : Typed::Number;
+}
+
+void GeneralDataScreen::onDisabledBoxClick(int cell) {
+  // «Controllo» waits for the data it divides by: say which one is missing.
+  if (cell != kControllo) return;
+  if (const Missing m = missingDatum(checkInput()); m != Missing::None) sayMissing(m);
+}
+
 void GeneralDataScreen::runCheck() {
   JobState& job = app_.job();
   OkelData& d = job.data;
   const GeneralInput in = checkInput();
-  if (const Missing m = missingDatum(in); m != Missing::None) {
-    static const char* const names[] = {"", "Har/Mn", "alfa_n", "Z1", "Z2", "Mn", "A'", ""};
-    std::string name = m == Missing::Xsum ? job.xsumLabel() : names[static_cast<int>(m)];
-    if (m == Missing::Z2 && !job.isPair()) name = "Z";
-    app_.window().promptMessage("      Manca  " + name + " :  introdurlo prima del Controllo.");
-    focus(cellOf(m));
-    return;
-  }
+  if (const Missing m = missingDatum(in); m != Missing::None) return sayMissing(m);
 
   const GeneralCheck r = checkGeneralData(in);
   workArea(false);

@@ -19,6 +19,8 @@ class GeneralDataScreen : public StepScreen {
   void show() override;
   bool onBoxKey(int cell, int code) override;
   void onBoxClick(int cell) override;
+  void onDisabledBoxClick(int cell) override;
+  Typed typedKind(int cell) const override;
 
   // The grid cells of the screen.
   enum Cell { kHar, kAlfaN, kBeta, kBetaDms, kBu, kAw, kXsum, kU, kZ1, kZ2, kMn, kControllo };
@@ -36,6 +38,8 @@ class GeneralDataScreen : public StepScreen {
   void changed(bool differs);
   void voidGeneral();
   void controllo();
+  // A datum the check cannot do without: named on the prompt line, its box focused.
+  void sayMissing(Missing m);
   void runCheck();
   void workArea(bool legend);
   void printResults(const GeneralCheck& r);

@@ -3,9 +3,11 @@
 
 #include "common/files/codici.h"
 #include "common/frame/keys.h"
+#include "common/gearmath.h"
 #include "input/general_data_screen.h"
 #include "input/main_screen.h"
 #include "input/root_screen.h"
+#include "input/screen_text.h"
 #include "input/profile_shift_screen.h"
 #include "input/tip_screen.h"
 
@@ -111,6 +113,8 @@ void InputProgram::handOver() {
   if (job_.changed) {
     if (!newJob()) ++record_.modCount;
     record_.calcDone = 0;
+    // The machining details were worked out for the gear as it was.
+    record_.mach1 = record_.mach2 = 0;
   }
   record_.state = state::kCalculate;
   if (auto err = writeHandoff(record_)) {
@@ -147,13 +151,33 @@ void InputProgram::onKey(int key) {
 bool InputProgram::onBoxKey(int box, int code) {
   pendingKey_ = 0;
   const int cell = window_.cellOfBox(box);
-  return cell >= 0 && current_ ? current_->onBoxKey(cell, code) : false;
+  if (cell < 0 || !current_) return false;
+  if (code == frame::kKeyEnter && refusedOutOfRange(cell)) return true;
+  return current_->onBoxKey(cell, code);
+}
+
+bool InputProgram::refusedOutOfRange(int cell) {
+  const Typed kind = current_->typedKind(cell);
+  const int box = window_.cellBox(cell);
+  std::string text = form().boxText(box);
+  if (kind == Typed::Text || blank(text) || typedInRange(fp(text), kind)) return false;
+  form().setBoxText(box, "");
+  if (cell == kPromptCell) {
+    // The prompt line asks its own question: the refusal takes the place of it.
+    form().setLabelText(window_.cellLabel(kPromptCell), typedOutOfRangeMessage(kind));
+  } else {
+    window_.promptMessage(typedOutOfRangeMessage(kind));
+  }
+  form().focusBox(box);
+  return true;
 }
 
 void InputProgram::onBoxClick(int box) {
   pendingKey_ = 0;
   const int cell = window_.cellOfBox(box);
-  if (cell >= 0 && current_ && form().boxEnabled(box)) current_->onBoxClick(cell);
+  if (cell < 0 || !current_) return;
+  if (form().boxEnabled(box)) current_->onBoxClick(cell);
+  else current_->onDisabledBoxClick(cell);
 }
 
 void InputProgram::backToMain() {

@@ -59,6 +59,9 @@ class InputProgram {
  private:
   void onKey(int key);
   bool onBoxKey(int box, int code);
+  // Enter on a value beyond the bounds of its kind: the box emptied, the
+  // refusal shown, the focus kept; true when refused.
+  bool refusedOutOfRange(int cell);
   void onBoxClick(int box);
   // «Menu» of a step screen.
   void backToMain();

@@ -117,6 +117,11 @@ bool ProfileShiftScreen::onBoxKey(int cell, int code) {
   return code == frame::kKeyEsc || cell == kControllo || cell == kKsL;
 }
 
+Typed ProfileShiftScreen::typedKind(int cell) const {
+  // The coefficients, the ratio and the KsL asked on the prompt line are typed.
+  return cell == kX1 || cell == kX2 || cell == kRatio || cell == kPromptCell ? Typed::Number : Typed::Text;
+}
+
 void ProfileShiftScreen::enter(int cell) {
   JobState& job = app_.job();
   const OkelData& d = job.data;

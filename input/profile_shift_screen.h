@@ -17,6 +17,7 @@ class ProfileShiftScreen : public StepScreen {
   explicit ProfileShiftScreen(InputProgram& app) : app_(app) {}
   void show() override;
   bool onBoxKey(int cell, int code) override;
+  Typed typedKind(int cell) const override;
   void onBoxClick(int cell) override;
 
   // The grid cells of the screen.

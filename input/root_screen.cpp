@@ -18,9 +18,6 @@ constexpr double kFormGrindingRadius = 0.2;  // tool tip radius of the rack simu
 bool startsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
 // A typed number, with a decimal comma or point.
 double typed(std::string text) { return fp(text); }
-// A typed value the rounding and the gear files can carry.
-bool inRange(double v) { return std::fabs(v) < 1e6; }
-const char* const kOutOfRange = "      ERRATO   valore fuori campo !";
 }  // namespace
 
 bool RootScreen::internal() const { return g_ == 2 && app_.job().isInternal(); }
@@ -162,6 +159,11 @@ void RootScreen::changed(bool differs) {
   app_.job().voidAfterChange(Screen::Root, g_);
 }
 
+Typed RootScreen::typedKind(int cell) const {
+  // The gear name, the finishing, «Controllo» and the construction note are texts.
+  return cell == kName || cell == kFinish || cell == kControllo || cell == kPromptCell ? Typed::Text : Typed::Number;
+}
+
 bool RootScreen::onBoxKey(int cell, int code) {
   if (cell == kPromptCell) {
     if (code != frame::kKeyEnter) return false;
@@ -250,31 +252,26 @@ void RootScreen::enter(int cell) {
       return proposeStock();
     case kUs: {
       const double v = offered && stockProposed_ ? stockOffer_ : typed(text);
-      if (!inRange(v)) return refuse(kUs, kOutOfRange);
       if (v < 0) return refuse(kUs, "      ERRATO   Us < 0 !");
       return takeStock(fq3(v));
     }
     case kIbn: {
       const double v = offered || blank(text) ? kIbnProposed : typed(text);
-      if (!inRange(v)) return refuse(kIbn, kOutOfRange);
       return takeReduction(v);
     }
     case kHa0: {
       // The shown proposal, or a typed value (a text not beginning with " p").
       const double v =
           startsWith(text, " p") && ha0Profile_ > 0 ? ha0Offer(ha0Profile_, app_.job().data.Mn).Ha0Mn : typed(text);
-      if (!inRange(v)) return refuse(kHa0, kOutOfRange);
       return takeAddendum(fq4(v));
     }
     case kU0: {
       const double v = offered ? u0Offer_ : blank(text) ? 0 : typed(text);
-      if (!inRange(v)) return refuse(kU0, kOutOfRange);
       if (v < 0) return refuse(kU0, "      ERRATO   U0/Mn < 0 !");
       return takeProtuberance(fq4(v));
     }
     case kRho: {
       const double v = offered || blank(text) ? rhoOffer_ : typed(text);
-      if (!inRange(v)) return refuse(kRho, kOutOfRange);
       return takeTipRadius(v);
     }
     case kControllo:

@@ -19,6 +19,7 @@ class RootScreen : public StepScreen {
   explicit RootScreen(InputProgram& app) : app_(app) {}
   void show() override;
   bool onBoxKey(int cell, int code) override;
+  Typed typedKind(int cell) const override;
   void onBoxClick(int cell) override;
 
   // The grid cells of the screen.

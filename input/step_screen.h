@@ -2,6 +2,8 @@
 // keys of the key box, the keys typed into its boxes and the clicks on them.
 #pragma once
 
+#include "input/typed_range.h"
+
 namespace okel::input {
 
 class StepScreen {
@@ -18,6 +20,14 @@ class StepScreen {
   }
   // A click on the box of a grid cell (or the prompt line).
   virtual void onBoxClick(int cell) { (void)cell; }
+  // A click on a box that is disabled (a command not yet available).
+  virtual void onDisabledBoxClick(int cell) { (void)cell; }
+  // What the box of a cell holds, for the check of typed values on Enter: a
+  // number unless the screen says otherwise (names, switches, notes, commands).
+  virtual Typed typedKind(int cell) const {
+    (void)cell;
+    return Typed::Number;
+  }
 };
 
 }  // namespace okel::input

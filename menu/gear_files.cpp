@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "common/gearmath.h"
 
 namespace okel::menu {
 
@@ -21,24 +20,53 @@ Result<std::vector<std::string>> firstValues(const fs::path& dir, const std::str
   return values;
 }
 
-double number(const std::string& s) { return fpValue(s); }
+// The 16-bit integers at the given 1-based places (ascending) of a file, read
+// through the record reader's checked conversion; the values between are skipped.
+Result<std::vector<int>> integersAt(const fs::path& dir, const std::string& name, std::initializer_list<int> places) {
+  auto content = readWholeFile(findFileNoCase(dir, name), name);
+  if (!content) return content.error();
+  RecordReader in(name, *content);
+  std::vector<int> values;
+  std::string skipped;
+  int at = 1;
+  for (int place : places) {
+    for (; at < place; ++at) in.text(skipped);
+    values.push_back(0);
+    in.integer(values.back());
+    ++at;
+  }
+  if (in.failed()) return *in.error();
+  return values;
+}
+
+// A missing file is no trouble here (its gear has no such data yet); any other
+// failure is.
+void keepTrouble(std::optional<FileError>& trouble, const FileError& e) {
+  if (!trouble && e.kind != FileError::Kind::Missing) trouble = e;
+}
 }  // namespace
 
-GearFacts readGearFacts(const fs::path& dir, int gear) {
-  GearFacts g;
+GearFactsRead readGearFacts(const fs::path& dir, int gear) {
+  GearFactsRead r;
+  GearFacts& g = r.facts;
   const std::string n = std::to_string(gear);
-  if (auto az9c = firstValues(dir, "AZ9C" + n, 20)) {
-    g.cutterFlag = number((*az9c)[11]);
-    g.arcFlag = number((*az9c)[19]);
+  // AZ9C: the cutter flag is value 12, the arc flag value 20.
+  if (auto az9c = integersAt(dir, "AZ9C" + n, {12, 20})) {
+    g.cutterFlag = (*az9c)[0];
+    g.arcFlag = (*az9c)[1];
+  } else {
+    keepTrouble(r.error, az9c.error());
   }
   // GRA: line 1 has 9 values, line 2 three; line 3 starts with the grinding kind
   // and has the profile option seventh.
-  if (auto gra = firstValues(dir, "GRA" + n, 19)) {
+  if (auto gra = integersAt(dir, "GRA" + n, {13, 19})) {
     g.hasGrinding = true;
-    g.grindingKind = static_cast<int>(number((*gra)[12]));
-    g.profileOption = static_cast<int>(number((*gra)[18]));
+    g.grindingKind = (*gra)[0];
+    g.profileOption = (*gra)[1];
+  } else {
+    keepTrouble(r.error, gra.error());
   }
-  return g;
+  return r;
 }
 
 Result<std::string> chosenProfileFile(const fs::path& dir, int gear) {
@@ -59,7 +87,7 @@ std::optional<FileError> writeAzr9(const fs::path& dir, int gear, const std::str
   out.num(gear);
   out.text(profileFile);
   out.endLine();
-  return writeFileAtomic(findFileNoCase(dir, "AZR9"), out.str(), "AZR9");
+  return writeFileAtomic(findFileNoCase(dir, "AZR9"), out, "AZR9");
 }
 
 }  // namespace okel::menu

@@ -11,10 +11,14 @@
 
 namespace okel::menu {
 
-// Cutter and arc flags (values 12 and 20 of AZ9Cg) and the grinding kind,
-// profile option and chosen profile file of GRAg. A missing file leaves its
-// values at their neutral defaults.
-GearFacts readGearFacts(const std::filesystem::path& dir, int gear);
+// Cutter and arc flags (values 12 and 20 of AZ9Cg) and the grinding kind and
+// profile option of GRAg. A missing or damaged file leaves its values at their
+// neutral defaults; a damaged one is also reported.
+struct GearFactsRead {
+  GearFacts facts;
+  std::optional<FileError> error;
+};
+GearFactsRead readGearFacts(const std::filesystem::path& dir, int gear);
 
 // The chosen finishing-profile file named in GRAg (line 1, value 7).
 Result<std::string> chosenProfileFile(const std::filesystem::path& dir, int gear);

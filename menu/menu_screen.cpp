@@ -115,11 +115,13 @@ void MenuScreen::layout() {
 void MenuScreen::start() {
   layout();
   refresh(0);
-  message("E' indifferente usare il mouse o battere i tasti messi in evidenza nei comandi.");
+  // A file in trouble is the first thing to read; the greeting only when all is well.
+  if (shownMessage_.empty()) message("E' indifferente usare il mouse o battere i tasti messi in evidenza nei comandi.");
   form_.focusKeyBox();
 }
 
 void MenuScreen::message(const std::string& l1, const std::string& l2, const std::string& l3) {
+  shownMessage_ = l1 + l2 + l3;
   form_.setLabelText(messageLine_[0], l1);
   form_.setLabelText(messageLine_[1], l2);
   form_.setLabelText(messageLine_[2], l3);
@@ -136,11 +138,20 @@ void MenuScreen::workArea(const std::string& l1, const std::string& l2) {
 
 void MenuScreen::refresh(int key) {
   message("");
+  gearWithoutRecord_ = false;
   if (auto r = readHandoff()) {
     record_ = r->record;
   } else {
     record_ = HandoffRecord{};
-    message(r.error().message(), "Avviare il lavoro dal programma okel.");
+    if (readOkel(okelPath())) {
+      // The record is lost but OKEL still holds a gear: no single key may
+      // delete it, so the menu is in the middle of a job, not at its start.
+      gearWithoutRecord_ = true;
+      record_.state = state::kMenu;
+      message(r.error().message(), "L'ingranaggio in OKEL resta: l'uscita e un nuovo ingranaggio chiedono conferma.");
+    } else {
+      message(r.error().message(), "Avviare il lavoro dal programma okel.");
+    }
   }
   applyMenuStateRules(record_);
 
@@ -162,8 +173,12 @@ void MenuScreen::refresh(int key) {
       message(o.error().message());
     }
   }
-  if (!facts_.gearLoaded || facts_.Z1 > 0) facts_.gear[1] = readGearFacts(".", 1);
-  facts_.gear[2] = readGearFacts(".", 2);
+  for (int g : {1, 2}) {
+    if (g == 1 && facts_.gearLoaded && facts_.Z1 == 0) continue;  // a single gear has no pinion
+    GearFactsRead r = readGearFacts(".", g);
+    facts_.gear[static_cast<std::size_t>(g)] = r.facts;
+    if (r.error && shownMessage_.empty()) message(r.error->message());
+  }
   view_ = menuView(facts_);
 
   form_.setButtonCaption(button_[kGrafico7], view_.caption7);
@@ -210,7 +225,8 @@ void MenuScreen::act(int key) {
   if (!view_.enabled[cmd]) return;
 
   // A new gear over the one in memory needs the command twice.
-  if ((cmd == kInput || cmd == kApri) && record_.calcDone == 1 && !(previous == kRepeatMark && repeatCommand_ == key)) {
+  const bool gearInMemory = record_.calcDone == 1 || gearWithoutRecord_;
+  if ((cmd == kInput || cmd == kApri) && gearInMemory && !(previous == kRepeatMark && repeatCommand_ == key)) {
     program_.beep();
     message("Se veramente volete trattare un ingranaggio diverso", "da quello in memoria, ripetete il comando.");
     previousKey_ = kRepeatMark;

@@ -54,6 +54,8 @@ class MenuScreen {
   int gearInUse_ = 1;
   int previousKey_ = 0;
   int repeatCommand_ = 0;  // the command waiting for its confirming repeat
+  bool gearWithoutRecord_ = false;  // the hand-off record unreadable over an OKEL with a gear
+  std::string shownMessage_;        // the message lines as last set
   std::optional<SaveDialog> save_;
 };
 

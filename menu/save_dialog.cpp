@@ -12,6 +12,10 @@ namespace okel::menu {
 using frame::kKeyEnter;
 using frame::kKeyEsc;
 
+namespace {
+const char* const kWrongPath = "  Per il file da registrare: percorso errato! CORREGGERE  ";
+}  // namespace
+
 int secondsOfDay() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -38,6 +42,7 @@ void SaveDialog::begin() {
     return;
   }
   sigla_ = gear->pair.sigla, path_ = gear->pair.archivePath, memo_ = gear->pair.memo;
+  replaceConfirmed_.clear();
   frame::Form& f = program_.form();
   for (int i = 0; i < f.buttonCount(); ++i) f.setButtonVisible(i, false);
   frame::Page& page = program_.canvas().screenPage();
@@ -55,6 +60,7 @@ void SaveDialog::onBoxClick(int box) {
   if (!active()) return;
   for (int i = 0; i < 3; ++i)
     if (box == c_.box[i]) program_.form().setBoxText(box, "");
+  replaceConfirmed_.clear();
 }
 
 bool SaveDialog::onBoxKey(int box, int code) {
@@ -77,10 +83,9 @@ bool SaveDialog::onBoxKey(int box, int code) {
       }
       sigla_ = text;
       step_ = Step::Path;
-      showPrompt(1,
-                 path_.empty() ? "  Percorso e NOME del file (esempi:  a:nome  oppure  \\dir\\subd\\nome  -  Invio)"
-                               : "  Percorso e NOME del file (esempi: a:nome , \\dir\\subd\\nome - Invio - Click cancella)",
-                 path_);
+      pathLabel_ = path_.empty() ? "  Percorso e NOME del file (esempi:  a:nome  oppure  \\dir\\subd\\nome  -  Invio)"
+                                 : "  Percorso e NOME del file (esempi: a:nome , \\dir\\subd\\nome - Invio - Click cancella)";
+      showPrompt(1, pathLabel_, path_);
       return true;
     case Step::Path: {
       if (box != c_.box[1]) return false;
@@ -95,6 +100,25 @@ bool SaveDialog::onBoxKey(int box, int code) {
         message_(text.empty() ? "  Percorso e NOME del file: manca il nome." : check.message);
         return true;
       }
+      switch (archiveTarget(archiveFilePath(text))) {
+        case ArchiveTarget::NotWritable:
+          f.setLabelText(c_.label[1], kWrongPath);
+          return true;
+        case ArchiveTarget::Existing:
+          // Another copy, perhaps of another gear: replaced only on a second Enter.
+          if (replaceConfirmed_ != text) {
+            replaceConfirmed_ = text;
+            program_.beep();
+            f.setLabelText(c_.label[1], "  Il file esiste già: per sostituirlo battere di nuovo Invio, "
+                                        "altrimenti correggere il nome.");
+            return true;
+          }
+          break;
+        case ArchiveTarget::New:
+          break;
+      }
+      replaceConfirmed_.clear();
+      f.setLabelText(c_.label[1], pathLabel_);  // no question or refusal left over
       path_ = text;
       step_ = Step::Memo;
       showPrompt(2,
@@ -131,9 +155,15 @@ void SaveDialog::write() {
   d.block99[0][0] = archiveKey(secondsOfDay());
   d.pair.sigla = sigla_;
   d.pair.memo = memo_;
-  if (writeFileAtomic(archiveFilePath(path_), formatArchive(d), path_)) {
+  if (auto err = writeArchive(archiveFilePath(path_), d, path_)) {
+    if (err->kind == FileError::Kind::ValueNotWritable) {
+      // The gear itself holds a value no file can carry: no path helps.
+      finish();
+      message_(err->message());
+      return;
+    }
     frame::Form& f = program_.form();
-    f.setLabelText(c_.label[1], "  Per il file da registrare: percorso errato! CORREGGERE  ");
+    f.setLabelText(c_.label[1], kWrongPath);
     step_ = Step::Path;
     f.focusBox(c_.box[1]);
     return;

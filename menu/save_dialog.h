@@ -37,6 +37,8 @@ class SaveDialog {
   std::function<void()> done_;
   Step step_ = Step::None;
   std::string sigla_, path_, memo_;
+  std::string pathLabel_;         // the path prompt's own label
+  std::string replaceConfirmed_;  // an existing file named once: the next Enter on it replaces it
 };
 
 // Seconds since midnight, local time: the key of a copy saved now.

@@ -7,6 +7,7 @@
 
 #include "common/files/okel.h"
 #include "common/gearmath.h"
+#include "common/okel_gear.h"
 
 namespace okel::output {
 
@@ -40,10 +41,8 @@ struct GearHobResult {
   std::string message;     // Italian, for the screen; empty when all went well
 };
 
-// The working set of gear g (1 or 2) as OKEL describes it, for the shift x.
-WorkingSet gearWorkingSet(const OkelData& data, int g, double x);
-// The same with the shift stored in OKEL.
-WorkingSet gearWorkingSet(const OkelData& data, int g);
+// The loader of a gear's working set lives in common; input still names it here.
+using okel::gearWorkingSet;
 
 // Hob data of the working-set gear g from OKEL: the finishing kind read from its
 // machining summary, the hob's tool form and tip computation on the stored Da,

@@ -14,17 +14,19 @@ std::optional<FileError> startJob(OutputJob& job) {
   job.record = handoff->record;
   job.calcDoneAtStart = job.record.calcDone;
 
+  // OKEL before CODICI: a program that cannot start creates no file.
+  if (!job.openingArchive()) {
+    auto okel = readOkel(okelPath(job.dir));
+    if (!okel) return okel.error();
+    job.data = *okel;
+    job.data.roundCheckDeviations();
+  }
+
   auto codici = job.openingArchive() ? advanceCodiciNumbering(job.dir) : readOrCreateCodici(job.dir);
   if (!codici) return codici.error();
   job.codici = *codici;
   if (job.openingArchive()) job.record.outCount = job.record.modCount = 1;
   job.header = elaborationHeader(job.codici.code, job.codici.number, job.record.modCount);
-  if (job.openingArchive()) return std::nullopt;
-
-  auto okel = readOkel(okelPath(job.dir));
-  if (!okel) return okel.error();
-  job.data = *okel;
-  job.data.roundCheckDeviations();
   return std::nullopt;
 }
 

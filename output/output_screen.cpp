@@ -44,7 +44,8 @@ void OutputScreen::start() {
   layout();
   canvas_.sScalV();
   if (auto err = startJob(job_)) {
-    failureNotice("Un dato d'ingresso è decisamente fuori campo:", err->message());
+    failureNotice(err->missingOrUnreadable() ? kMissingFileTitle : "Un dato d'ingresso è decisamente fuori campo:",
+                  err->message());
     return;
   }
   canvas_.setHeaderLine(job_.header);

@@ -1,15 +1,9 @@
-// Gear names and hob notes.
+// Hob notes.
 #include "output/report_texts.h"
 
 #include <cctype>
 
 namespace okel::output {
-
-std::string gearName(int g, bool pair, double s) {
-  if (g == 1) return "PIGNONE 1";
-  if (pair) return s > 0 ? "RUOTA  2  ESTERNA" : "RUOTA  2  INTERNA";
-  return s > 0 ? "DENTI ESTERNI" : "DENTI  INTERNI";
-}
 
 std::string hobNote(double Hpf0, int tipKind, double H0) {
   if (tipKind == 2) return "(Topping da creatore - non semitopping.)";

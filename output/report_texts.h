@@ -1,14 +1,15 @@
-// Texts the report and the symbolic output share: the gear names and the note on
-// what the hob does at the tip (topping, semitopping).
+// Texts the report and the symbolic output share: the gear names (kept in common)
+// and the note on what the hob does at the tip (topping, semitopping).
 #pragma once
 
 #include <string>
 
+#include "common/okel_gear.h"
+
 namespace okel::output {
 
-// "PIGNONE 1", "RUOTA  2  ESTERNA" / "RUOTA  2  INTERNA", or for a single gear
-// "DENTI ESTERNI" / "DENTI  INTERNI".
-std::string gearName(int g, bool pair, double s);
+// The gear names live in common; symout still names them here.
+using okel::gearName;
 
 // The hob note in its single-gear wording ("(Topping da creatore - non
 // semitopping.)"...), empty when none applies. Hpf0 and H0 in mm; tipKind 0 none,

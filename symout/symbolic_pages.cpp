@@ -220,7 +220,9 @@ void drawGearBlock(frame::Canvas& c, const OkelData& d, int g) {
 void drawConjugation(frame::Canvas& c, const OkelData& d) {
   const PairLine& p = d.pair;
   line(c, "CONIUGAZIONE");
-  const int radial = static_cast<int>(d.result(26));
+  // The radial-mounting flag: 0, 1 or 2 (any other value of a damaged file is no flag).
+  const double flag = d.result(26);
+  const int radial = flag == 1 || flag == 2 ? static_cast<int>(flag) : 0;
   if (radial != 0) {
     line(c, std::string("Problemi per montaggio radiale pignone") + (radial == 1 ? "," : "."));
     if (radial == 1) line(c, "qualora non si possa contare su smussi di testa.");

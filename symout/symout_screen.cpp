@@ -11,12 +11,12 @@ using frame::kKeyEsc;
 SymoutScreen::SymoutScreen(frame::Program& program)
     : program_(program), form_(program.form()), canvas_(program.canvas()) {}
 
-void SymoutScreen::failure(const std::string& why) {
+void SymoutScreen::failure(const std::string& why, const std::string& title) {
   failed_ = true;
   form_.sCommNo();
   canvas_.sScalV();
   program_.beep();
-  canvas_.printAt(0, 20, "Un dato in ingresso è decisamente fuori campo: il programma non può proseguire.");
+  canvas_.printAt(0, 20, title);
   canvas_.printAt(0, 26, why);
   canvas_.printAt(0, 36, "Esc per uscire.");
   form_.refresh();
@@ -36,11 +36,14 @@ void SymoutScreen::start() {
     if (nextPage_ != 0 || !commandsShown_) showCommands();
   });
 
+  auto fileFailure = [this](const FileError& e) {
+    failure(e.message(), e.missingOrUnreadable() ? kMissingFileTitle : kOutOfRangeTitle);
+  };
   auto handoff = readHandoff();
-  if (!handoff) return failure(handoff.error().message());
+  if (!handoff) return fileFailure(handoff.error());
   record_ = handoff->record;
   auto gear = readOkel(okelPath());
-  if (!gear) return failure(gear.error().message());
+  if (!gear) return fileFailure(gear.error());
   if (!gear->tail)
     return failure("Il file OKEL non contiene i risultati del calcolo: eseguire prima \u00ABCalcolo e output\u00BB.");
   gear->roundCheckDeviations();

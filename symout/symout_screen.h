@@ -10,6 +10,9 @@
 
 namespace okel::symout {
 
+inline constexpr const char* kOutOfRangeTitle =
+    "Un dato in ingresso è decisamente fuori campo: il programma non può proseguire.";
+
 class SymoutScreen {
  public:
   explicit SymoutScreen(frame::Program& program);
@@ -21,7 +24,8 @@ class SymoutScreen {
   void showCommands();
   void print();
   void leave();
-  void failure(const std::string& why);
+  // The program cannot go on: the title, the reason and the way out.
+  void failure(const std::string& why, const std::string& title = kOutOfRangeTitle);
   int pageCount() const { return gear_ && gear_->Z1 != 0 ? 3 : 1; }
 
   frame::Program& program_;

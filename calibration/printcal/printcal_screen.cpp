@@ -88,6 +88,7 @@ void PrintcalScreen::dispatch(int key) {
 
 void PrintcalScreen::askSides() {
   printTestSheet(canvas_, kNominalShortSide, kNominalLongSide);
+  program_.flushPrint();  // the sheet is out: the screen says where
   stage_ = Stage::Sides;
   shortSide_.reset();
   drawSidesPage("");
@@ -163,6 +164,7 @@ void PrintcalScreen::takeLongSide() {
   codici->printerLongSide = side.value;
   if (auto err = writeCodici(*codici)) return fail(err->message());
   printTestSheet(canvas_, *shortSide_, side.value);
+  program_.flushPrint();
   if (printed_) return program_.end();
   // The sides are stored; the check sheet could not be printed: say so before ending.
   stop({printNote_, "I lati misurati sono registrati in CODICI. Battere  Esc  per uscire."});

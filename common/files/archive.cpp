@@ -1,12 +1,16 @@
 // Archive copies: layout, concealment, name checks.
 #include "common/files/archive.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "common/files/handoff.h"
 #include "common/gearmath.h"
+#include "common/numtext.h"
 
 namespace okel {
 
@@ -93,7 +97,8 @@ bool isExample(const std::string& typed) {
 
 }  // namespace
 
-std::string formatArchive(const OkelData& data) {
+namespace {
+RecordWriter archiveRecords(const OkelData& data) {
   const double k = data.block99[0][0];
   Concealed c = conceal(data, k);
   int pairFlag = data.Z1 != 0 ? 1 : 3;
@@ -107,7 +112,32 @@ std::string formatArchive(const OkelData& data) {
   }
   out.integer(data.gear1.tipKind), out.integer(data.gear2.tipKind);
   out.endLine();
-  return out.str();
+  return out;
+}
+}  // namespace
+
+std::string formatArchive(const OkelData& data) { return archiveRecords(data).str(); }
+
+ArchiveTarget archiveTarget(const fs::path& path) {
+  std::error_code ec;
+  const auto st = fs::status(path, ec);
+  if (ec || !fs::exists(st)) return ArchiveTarget::New;
+  // A file without any write permission is kept as read-only even where the
+  // user could override it.
+  constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  if (!fs::is_regular_file(st) || (st.permissions() & anyWrite) == fs::perms::none || ::access(path.c_str(), W_OK) != 0)
+    return ArchiveTarget::NotWritable;
+  return ArchiveTarget::Existing;
+}
+
+std::optional<FileError> writeArchive(const fs::path& path, const OkelData& data, const std::string& typedPath) {
+  if (archiveTarget(path) == ArchiveTarget::NotWritable) {
+    FileError e;
+    e.file = typedPath;
+    e.kind = FileError::Kind::Unwritable;
+    return e;
+  }
+  return writeFileAtomic(path, archiveRecords(data), typedPath);
 }
 
 Result<OkelData> parseArchive(const std::string& content, const std::string& displayName) {
@@ -127,16 +157,26 @@ Result<OkelData> parseArchive(const std::string& content, const std::string& dis
     return e;
   }
   reveal(c, k, d);
+  // A damaged copy can reveal a value past the largest double: the copy's error,
+  // named in the order of revealing (the teeth feed the others).
+  const std::pair<double, int> revealed[] = {{d.Z2, 13}, {d.Z1, 9}, {d.Mn, 6}, {d.alfaN, 7}, {d.beta, 8}, {d.pair.Aw, 2}};
+  for (const auto& [value, index] : revealed) {
+    if (std::isfinite(value)) continue;
+    FileError e;
+    e.file = displayName;
+    e.kind = FileError::Kind::OutOfRange;
+    e.valueIndex = index;
+    e.token = shortestText(value);
+    return e;
+  }
   if (pairFlag == 3) d.Z1 = 0;
   d.Dm1 = d.block15[4];
 
-  // Optional groups of newer copies.
+  // Optional groups of newer copies. Older ones end after the tip line, whose
+  // first two values then are the tip kinds: 16-bit integers, checked as read.
   d.gear1.tipState = d.gear2.tipState = 1;
   if (!in.atEnd()) {
-    double first = 0, second = 0;
-    in.num(first), in.num(second), in.integer(d.gear1.tipState), in.integer(d.gear2.tipState);
-    d.gear1.tipKind = static_cast<int>(first);
-    d.gear2.tipKind = static_cast<int>(second);
+    in.integer(d.gear1.tipKind), in.integer(d.gear2.tipKind), in.integer(d.gear1.tipState), in.integer(d.gear2.tipState);
     if (!in.atEnd()) {
       for (auto& row : d.checkTable)
         for (auto& v : row) in.num(v);

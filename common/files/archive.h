@@ -18,6 +18,16 @@ double archiveKey(int secondsOfDay);
 // The copy's text for the gear in data, concealed with key (data's block15 row 5
 // and block99 row 1 are taken as they stand: the caller sets them).
 std::string formatArchive(const OkelData& data);
+// Where a copy is to go: a new file, an existing file it would replace, or a
+// place that cannot take it (a folder, a file without write permission).
+enum class ArchiveTarget { New, Existing, NotWritable };
+ArchiveTarget archiveTarget(const std::filesystem::path& path);
+
+// Writes the copy atomically; a value whose text would not read back (a
+// concealed value grown past the largest double, say) writes nothing, and
+// neither does a target that is not writable (the rename would go over it).
+std::optional<FileError> writeArchive(const std::filesystem::path& path, const OkelData& data,
+                                      const std::string& typedPath);
 
 // Reads a copy back into the primary OKEL data: the concealed values restored
 // with the key it holds, the optional last groups defaulted as older copies need

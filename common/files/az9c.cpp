@@ -33,15 +33,19 @@ void az9cFields(IO& io, R& c) {
 
 std::string az9cFileName(int g) { return g == 1 ? "AZ9C1" : "AZ9C2"; }
 
-std::string formatAz9c(const Az9cRecord& record) {
+namespace {
+RecordWriter az9cRecords(const Az9cRecord& record) {
   RecordWriter out;
   az9cFields(out, record);
-  return out.str();
+  return out;
 }
+}  // namespace
+
+std::string formatAz9c(const Az9cRecord& record) { return az9cRecords(record).str(); }
 
 std::optional<FileError> writeAz9c(const std::filesystem::path& dir, int g, const Az9cRecord& record) {
   const std::string name = az9cFileName(g);
-  return writeFileAtomic(findFileNoCase(dir, name), formatAz9c(record), name);
+  return writeFileAtomic(findFileNoCase(dir, name), az9cRecords(record), name);
 }
 
 Result<Az9cRecord> readAz9c(const std::filesystem::path& dir, int g) {

@@ -75,7 +75,7 @@ Result<Codici> readCodici(const fs::path& dir) {
 std::optional<FileError> writeCodici(const Codici& c, const fs::path& dir) {
   RecordWriter out;
   codiciFields(out, c);
-  return writeFileAtomic(findFileNoCase(dir, kCodiciFileName), out.str(), kCodiciFileName);
+  return writeFileAtomic(findFileNoCase(dir, kCodiciFileName), out, kCodiciFileName);
 }
 
 Result<Codici> readOrCreateCodici(const fs::path& dir) {

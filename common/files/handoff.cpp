@@ -29,7 +29,7 @@ Result<HandoffFile> readHandoff(const fs::path& dir) {
 std::optional<FileError> writeHandoff(const HandoffFile& file, const fs::path& dir) {
   RecordWriter out;
   handoffFields(out, file);
-  return writeFileAtomic(findFileNoCase(dir, kHandoffFileName), out.str(), kHandoffFileName);
+  return writeFileAtomic(findFileNoCase(dir, kHandoffFileName), out, kHandoffFileName);
 }
 
 std::optional<FileError> writeHandoff(const HandoffRecord& record, const fs::path& dir) {
@@ -50,7 +50,9 @@ void applyMenuStateRules(HandoffRecord& r) {
   if (r.state == 40 || r.state == 15) r.state = state::kCalculate;
 }
 
-const std::array<const char*, 7> kWipePatterns = {"okel", "az*.*", "tot?", "gra?", "rot?", "rotf?", "rotg?"};
+// TOT and GRA are the generic copies the menu makes for the viewers; there is no
+// plain ROT, ROTF or ROTG among the working files, so a file of that name stays.
+const std::array<const char*, 9> kWipePatterns = {"okel", "az*.*", "tot", "tot?", "gra", "gra?", "rot?", "rotf?", "rotg?"};
 
 const std::vector<std::string> kSuitePrograms = {
     "okel",    "menu",     "input",    "output",     "symout",  "checks",   "shaper",    "drawdata",
@@ -63,8 +65,8 @@ std::string lower(std::string s) {
   return s;
 }
 
-// DOS-style match: '*' any run; '?' one character, or none at the end of the name;
-// "*.*" also matches a name without a dot.
+// DOS-style match: '*' any run; '?' exactly one character; "*.*" also matches a
+// name without a dot.
 bool match(const char* n, const char* p) {
   for (;; ++n, ++p) {
     if (*p == '\0') return *n == '\0';
@@ -76,7 +78,7 @@ bool match(const char* n, const char* p) {
       }
     }
     if (*p == '?') {
-      if (*n == '\0') return match(n, p + 1);
+      if (*n == '\0') return false;
       continue;
     }
     if (*n != *p) return false;

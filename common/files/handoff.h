@@ -63,15 +63,15 @@ std::optional<FileError> writeHandoff(const HandoffRecord& record, const std::fi
 // 403 clear gear 1, gear 2, both, and the state becomes 400. Then 40 and 15 become 120.
 void applyMenuStateRules(HandoffRecord& r);
 
-// The patterns of the wipe, in order. '*' any run of characters, a trailing '?'
-// at most one character; matched without regard to letter case.
-extern const std::array<const char*, 7> kWipePatterns;
+// The patterns of the wipe, in order. '*' any run of characters, '?' exactly one
+// character; matched without regard to letter case.
+extern const std::array<const char*, 9> kWipePatterns;
 bool matchesWipePattern(const std::string& name, const std::string& pattern);
 
 // The programs of the suite: the wipe never deletes a file named like one.
 extern const std::vector<std::string> kSuitePrograms;
 
-// Deletes the working files of dir (OKEL, az*.*, tot?, gra?, rot?, rotf?, rotg?):
+// Deletes the working files of dir (OKEL, az*.*, TOT, tot?, GRA, gra?, rot?, rotf?, rotg?):
 // regular files only, never CODICI, a folder, a link, an executable or a program
 // of the suite. Missing files are no error. Returns the names deleted.
 std::vector<std::string> wipeWorkingFiles(const std::filesystem::path& dir = ".");

@@ -91,17 +91,21 @@ Result<OkelData> readOkel(const std::filesystem::path& path) {
   return parseOkel(*content, kOkelFileName);
 }
 
-std::string formatOkel(const OkelData& data) {
+namespace {
+RecordWriter okelRecords(const OkelData& data) {
   OkelData d = data;
   d.kind = d.Z1 == 0 ? 2 : 3;
   RecordWriter out;
   okelFields(out, std::as_const(d));
   if (d.tail) tailFields(out, std::as_const(*d.tail));
-  return out.str();
+  return out;
 }
+}  // namespace
+
+std::string formatOkel(const OkelData& data) { return okelRecords(data).str(); }
 
 std::optional<FileError> writeOkel(const std::filesystem::path& path, const OkelData& data) {
-  return writeFileAtomic(path, formatOkel(data), kOkelFileName);
+  return writeFileAtomic(path, okelRecords(data), kOkelFileName);
 }
 
 std::filesystem::path okelPath(const std::filesystem::path& dir) { return findFileNoCase(dir, kOkelFileName); }

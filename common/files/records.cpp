@@ -2,15 +2,18 @@
 #include "common/files/records.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "common/numtext.h"
 
@@ -29,7 +32,11 @@ std::string FileError::message() const {
       return f + " è danneggiato: il valore " + std::to_string(valueIndex) + " (\"" + token + "\") non è un numero.";
     case Kind::OutOfRange:
       return f + " è danneggiato: il valore " + std::to_string(valueIndex) + " (\"" + token + "\") è fuori campo.";
+    case Kind::TooLarge: return f + " è danneggiato: è troppo grande (oltre 1 MB).";
     case Kind::Unwritable: return f + " non si può scrivere.";
+    case Kind::ValueNotWritable:
+      return f + " non è stato scritto: il valore " + std::to_string(valueIndex) + " (riga " + std::to_string(line) +
+             ", \"" + token + "\") non si potrebbe rileggere.";
   }
   return f + " non è valido.";
 }
@@ -135,18 +142,47 @@ void RecordReader::text(std::string& v) {
   v = token;  // an unquoted value (the zeros some programs write) is taken as it stands
 }
 
+namespace {
+// True when the reader takes text back as a finite number (the shortest text of
+// a value within 15 digits of the largest double rounds past it).
+bool readsBack(const std::string& text) {
+  double back = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), back);
+  return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(back);
+}
+}  // namespace
+
 void RecordWriter::separate() {
   if (!lineStart_) out_ += ',';
   lineStart_ = false;
+  ++count_;
+}
+
+void RecordWriter::refuse(const std::string& token) {
+  if (error_) return;
+  FileError e;
+  e.kind = FileError::Kind::ValueNotWritable;
+  e.valueIndex = count_;
+  e.line = line_;
+  e.token = token;
+  error_ = e;
 }
 
 void RecordWriter::num(double v) {
   separate();
-  out_ += shortestText(v);
+  if (!std::isfinite(v)) {
+    refuse(std::isnan(v) ? "nan" : v > 0 ? "inf" : "-inf");
+    out_ += '0';
+    return;
+  }
+  const std::string text = shortestText(v);
+  if (!readsBack(text)) refuse(text);
+  out_ += text;
 }
 
 void RecordWriter::integer(int v) {
   separate();
+  if (v < -32768 || v > 32767) refuse(std::to_string(v));
   out_ += std::to_string(v);
 }
 
@@ -163,6 +199,7 @@ void RecordWriter::text(const std::string& v) {
 void RecordWriter::endLine() {
   out_ += '\n';
   lineStart_ = true;
+  ++line_;
 }
 
 fs::path findFileNoCase(const fs::path& dir, const std::string& name) {
@@ -181,7 +218,6 @@ fs::path findFileNoCase(const fs::path& dir, const std::string& name) {
 }
 
 Result<std::string> readWholeFile(const fs::path& path, const std::string& displayName) {
-  constexpr std::uintmax_t kMaxSize = 64u << 20;  // far beyond any file of the suite
   FileError e;
   e.file = displayName;
   std::error_code ec;
@@ -190,8 +226,13 @@ Result<std::string> readWholeFile(const fs::path& path, const std::string& displ
     e.kind = FileError::Kind::Missing;
     return e;
   }
-  if (!fs::is_regular_file(status) || fs::file_size(path, ec) > kMaxSize || ec) {
+  const std::uintmax_t size = fs::is_regular_file(status) ? fs::file_size(path, ec) : 0;
+  if (!fs::is_regular_file(status) || ec) {
     e.kind = FileError::Kind::Unreadable;
+    return e;
+  }
+  if (size > kMaxFileSize) {
+    e.kind = FileError::Kind::TooLarge;
     return e;
   }
   std::ifstream in(path, std::ios::binary);
@@ -208,12 +249,32 @@ Result<std::string> readWholeFile(const fs::path& path, const std::string& displ
   return ss.str();
 }
 
+namespace {
+// Removes the temporary files that earlier writes of the same file left behind
+// when their program was killed: ".NAME.tmp" and the id of a process that is gone.
+void removeStaleTemporaries(const fs::path& dir, const std::string& fileName) {
+  const std::string prefix = "." + fileName + ".tmp";
+  std::vector<fs::path> stale;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string id = name.substr(prefix.size());
+    if (id.size() > 9 || !std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isdigit(c); })) continue;
+    const auto pid = static_cast<pid_t>(std::stol(id));
+    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) stale.push_back(it->path());
+  }
+  for (const auto& p : stale) fs::remove(p, ec);
+}
+}  // namespace
+
 std::optional<FileError> writeFileAtomic(const fs::path& path, const std::string& content,
                                          const std::string& displayName) {
   FileError e;
   e.file = displayName;
   e.kind = FileError::Kind::Unwritable;
   const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  removeStaleTemporaries(dir, path.filename().string());
   const fs::path tmp = dir / ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()));
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return e;
@@ -235,6 +296,16 @@ std::optional<FileError> writeFileAtomic(const fs::path& path, const std::string
     return e;
   }
   return std::nullopt;
+}
+
+std::optional<FileError> writeFileAtomic(const fs::path& path, const RecordWriter& records,
+                                         const std::string& displayName) {
+  if (records.error()) {
+    FileError e = *records.error();
+    e.file = displayName;
+    return e;
+  }
+  return writeFileAtomic(path, records.str(), displayName);
 }
 
 }  // namespace okel

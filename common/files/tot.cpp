@@ -50,16 +50,20 @@ void totFields(Grouped<IO>& io, T& t) {
 
 std::string totFileName(int g) { return g == 1 ? "TOT1" : "TOT2"; }
 
-std::string formatTot(const TotFile& tot, TotLayout layout) {
+namespace {
+RecordWriter totRecords(const TotFile& tot, TotLayout layout) {
   RecordWriter out;
   Grouped<RecordWriter> g{out, layout};
   totFields(g, tot);
-  return out.str();
+  return out;
 }
+}  // namespace
+
+std::string formatTot(const TotFile& tot, TotLayout layout) { return totRecords(tot, layout).str(); }
 
 std::optional<FileError> writeTot(const std::filesystem::path& dir, const std::string& fileName, const TotFile& tot,
                                   TotLayout layout) {
-  return writeFileAtomic(findFileNoCase(dir, fileName), formatTot(tot, layout), fileName);
+  return writeFileAtomic(findFileNoCase(dir, fileName), totRecords(tot, layout), fileName);
 }
 
 Result<TotFile> readTot(const std::filesystem::path& dir, const std::string& fileName) {

@@ -23,10 +23,13 @@ QPageLayout reportLayout() {
 bool paintPages(QPagedPaintDevice& device, const std::vector<Page>& pages) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
+  // The drawing area is exactly 203.4 x 272.9 mm from the printable area's corner:
+  // the device rounds its margins to whole points, which would stretch a page by
+  // about 0.07 per cent and spoil the calibrated scale.
+  const QRectF area(0, 0, 203.4 / 25.4 * device.logicalDpiX(), 272.9 / 25.4 * device.logicalDpiY());
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) device.newPage();
-    const QRect area = painter.viewport();
-    renderPage(painter, pages[i], QRectF(area));
+    renderPage(painter, pages[i], area);
   }
   return painter.end();
 }

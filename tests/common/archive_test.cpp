@@ -91,6 +91,44 @@ TEST(Archive, TruncatedOrForeignCopiesAreReported) {
   EXPECT_FALSE(parseArchive(formatArchive(noKey), "k"));
 }
 
+namespace {
+// The copy with value `index` (1-based, counted as the reader counts) replaced by text.
+std::string withValue(std::string copy, int index, const std::string& text) {
+  std::size_t start = 0;
+  for (int i = 1; i < index; ++i) start = copy.find_first_of(",\n", start) + 1;
+  const std::size_t end = copy.find_first_of(",\n", start);
+  return copy.replace(start, end - start, text);
+}
+}  // namespace
+
+TEST(Archive, ValuesOutsideTheirFieldAreTheCopysError) {
+  // An older copy ending after its tip line: the first two values are the tip kinds.
+  const std::string full = formatArchive(savedPair(4000));
+  std::size_t pos = 0;
+  for (int line = 0; line < 3 + 15 + 99 + 1 + 1; ++line) pos = full.find('\n', pos) + 1;
+  const std::string older = full.substr(0, pos);
+  constexpr int kTipLine = 16 + 11 + 8 + 15 + 99 * 2 + 7 + 1;
+  ASSERT_TRUE(parseArchive(withValue(older, kTipLine, "3"), "v"));
+  for (const char* bad : {"40000", "1e300", "-32769"}) {
+    auto r = parseArchive(withValue(older, kTipLine, bad), "vecchia");
+    ASSERT_FALSE(r) << bad;
+    EXPECT_EQ(r.error().kind, FileError::Kind::OutOfRange) << bad;
+    EXPECT_EQ(r.error().valueIndex, kTipLine) << bad;
+  }
+  // The same in the tip states, the table and the kinds of a full copy.
+  for (int index : {kTipLine + 3, kTipLine + 4 + 70 + 1}) {
+    auto r = parseArchive(withValue(full, index, "1e300"), "nuova");
+    ASSERT_FALSE(r) << index;
+    EXPECT_EQ(r.error().valueIndex, index);
+  }
+  // A concealed tooth number that reveals past the largest double (a small key
+  // divides it): refused before any value derived from it is used.
+  auto huge = parseArchive(withValue(formatArchive(savedPair(archiveKey(301))), 13, "1.7E+308"), "z");
+  ASSERT_FALSE(huge);
+  EXPECT_EQ(huge.error().kind, FileError::Kind::OutOfRange);
+  EXPECT_EQ(huge.error().valueIndex, 13);
+}
+
 TEST(Archive, NameChecks) {
   test::TempDir dir;
   using V = ArchiveNameCheck::Verdict;

@@ -62,9 +62,10 @@ TEST(Wipe, Patterns) {
   const std::tuple<const char*, const char*, bool> cases[] = {
       {"OKEL", "okel", true},     {"okel1", "okel", false},   {"AZ1925-2.22", "az*.*", true},
       {"az9c1", "az*.*", true},   {"AZ", "az*.*", true},      {"baz", "az*.*", false},
-      {"TOT", "tot?", true},      {"Tot2", "tot?", true},     {"TOT12", "tot?", false},
-      {"ROTF1", "rot?", false},   {"ROTF1", "rotf?", true},   {"RotG2", "rotg?", true},
-      {"GRA1", "gra?", true},     {"GRAPH", "gra?", false},
+      {"TOT", "tot", true},       {"TOT", "tot?", false},     {"Tot2", "tot?", true},
+      {"TOT12", "tot?", false},   {"ROT", "rot?", false},     {"ROT1", "rot?", true},
+      {"ROTF1", "rot?", false},   {"ROTF", "rotf?", false},   {"ROTF1", "rotf?", true},
+      {"RotG2", "rotg?", true},   {"GRA1", "gra?", true},     {"GRAPH", "gra?", false},
   };
   for (const auto& [name, pattern, expected] : cases)
     EXPECT_EQ(matchesWipePattern(name, pattern), expected) << name << " ~ " << pattern;
@@ -72,8 +73,8 @@ TEST(Wipe, Patterns) {
 
 TEST(Wipe, DeletesWorkingFilesOnly) {
   test::TempDir dir;
-  for (const char* f : {"OKEL", "AZ1925-2.22", "AZ9C1", "az9e2", "TOT", "TOT1", "GRA2", "ROT1", "ROTF2", "RotG1", "CODICI",
-                        "TOT12", "notes.txt", "Groundplot"})
+  for (const char* f : {"OKEL", "AZ1925-2.22", "AZ9C1", "az9e2", "TOT", "TOT1", "GRA", "GRA2", "ROT1", "ROTF2", "RotG1",
+                        "CODICI", "TOT12", "notes.txt", "Groundplot", "ROT", "ROTF12"})
     dir.write(f, "x");
   std::filesystem::create_directory(dir / "AZfolder");
   std::filesystem::create_directory(dir / "TOT3");
@@ -84,10 +85,11 @@ TEST(Wipe, DeletesWorkingFilesOnly) {
   std::filesystem::create_symlink(dir / "notes.txt", dir / "GRA1");
 
   const auto deleted = wipeWorkingFiles(dir.path());
-  EXPECT_EQ(deleted.size(), 10u);
-  for (const char* gone : {"OKEL", "AZ1925-2.22", "AZ9C1", "az9e2", "TOT", "TOT1", "GRA2", "ROT1", "ROTF2", "RotG1"})
+  EXPECT_EQ(deleted.size(), 11u);
+  for (const char* gone : {"OKEL", "AZ1925-2.22", "AZ9C1", "az9e2", "TOT", "TOT1", "GRA", "GRA2", "ROT1", "ROTF2", "RotG1"})
     EXPECT_FALSE(dir.exists(gone)) << gone;
-  for (const char* kept : {"CODICI", "TOT12", "notes.txt", "Groundplot", "AZfolder", "TOT3", "rot", "azexe", "GRA1"})
+  for (const char* kept : {"CODICI", "TOT12", "notes.txt", "Groundplot", "AZfolder", "TOT3", "rot", "azexe", "GRA1", "ROT",
+                           "ROTF12"})
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir / kept))) << kept;
   EXPECT_TRUE(wipeWorkingFiles(dir.path()).empty());  // nothing left: no error
 }

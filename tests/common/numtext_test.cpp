@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace okel;
 
 TEST(ShortestText, FifteenDigitsPointAndExponentForms) {
@@ -40,4 +42,7 @@ TEST(DegreesMinutesSeconds, CarryAndSign) {
   EXPECT_EQ(sDMS(-15.5), "-15\u00B0 30' 00''");
   EXPECT_EQ(sDMS(29.99999), " 30\u00B0 00' 00''");  // 59' 59.96'' carries twice
   EXPECT_EQ(sDMS(10.2525), " 10\u00B0 15' 09''");
+  // A damaged file's angle is shown, not converted past the range of an integer.
+  EXPECT_EQ(sDMS(1e300), " 1E+300\u00B0");
+  EXPECT_EQ(sDMS(-std::numeric_limits<double>::infinity()), "-1E+308\u00B0");
 }

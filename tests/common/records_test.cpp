@@ -2,9 +2,15 @@
 #include "common/files/records.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+
+#include "support/tempdir.h"
 
 using namespace okel;
 
@@ -59,6 +65,76 @@ TEST(RecordWriter, SuiteFormat) {
   EXPECT_EQ(out.str(), "1,0.5,1E-05,\"a'b\",-2\n\"\"\n");
 }
 
+TEST(RecordWriter, RefusesWhatWouldNotReadBack) {
+  const double largest = std::numeric_limits<double>::max();
+  struct Case {
+    double value;
+    const char* token;  // "" when the value is written
+  };
+  const Case cases[] = {
+      {largest, "1.79769313486232E+308"},  // 15 digits round past the largest double
+      {-largest, "-1.79769313486232E+308"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+      {std::nan(""), "nan"},
+      {1.79769313486231e308, ""},  // rounds down: reads back
+      {4.9406564584124654e-324, ""},
+  };
+  for (const auto& c : cases) {
+    RecordWriter out;
+    out.num(1), out.endLine(), out.num(2), out.num(c.value), out.num(3);
+    if (*c.token == '\0') {
+      EXPECT_FALSE(out.error()) << out.str();
+      RecordReader in("F", out.str());
+      double a = 0, b = 0, v = 0;
+      in.num(a), in.num(b), in.num(v);
+      EXPECT_FALSE(in.failed()) << out.str();
+      continue;
+    }
+    ASSERT_TRUE(out.error()) << c.token;
+    EXPECT_EQ(out.error()->valueIndex, 3);
+    EXPECT_EQ(out.error()->line, 2);
+    EXPECT_EQ(out.error()->token, c.token);
+  }
+  RecordWriter ints;
+  ints.integer(32767), ints.integer(-32768);
+  EXPECT_FALSE(ints.error());
+  ints.integer(40000);
+  ASSERT_TRUE(ints.error());
+  EXPECT_EQ(ints.error()->valueIndex, 3);
+}
+
+TEST(AtomicWrite, RefusedValueWritesNothing) {
+  test::TempDir dir;
+  dir.write("OKEL", "old");
+  RecordWriter out;
+  out.num(1), out.num(std::numeric_limits<double>::max());
+  const auto err = writeFileAtomic(dir / "OKEL", out, "OKEL");
+  ASSERT_TRUE(err);
+  EXPECT_EQ(err->kind, FileError::Kind::ValueNotWritable);
+  EXPECT_EQ(err->message(),
+            "Il file \"OKEL\" non è stato scritto: il valore 2 (riga 1, \"1.79769313486232E+308\") non si potrebbe "
+            "rileggere.");
+  EXPECT_EQ(dir.read("OKEL"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(AtomicWrite, ClearsWhatKilledWritesOfTheSameFileLeft) {
+  test::TempDir dir;
+  // The id of a process that has ended: a writer killed before its rename.
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone), alive = std::to_string(::getppid());
+  for (const std::string& f : {".OKEL.tmp" + dead, ".OKEL.tmp" + alive, ".TOT1.tmp" + dead, std::string(".OKEL.tmpx")})
+    dir.write(f, "torn");
+  ASSERT_FALSE(writeFileAtomic(dir / "OKEL", "whole", "OKEL"));
+  EXPECT_EQ(dir.read("OKEL"), "whole");
+  EXPECT_FALSE(dir.exists(".OKEL.tmp" + dead));
+  EXPECT_TRUE(dir.exists(".OKEL.tmp" + alive));  // a write of another program going on
+  EXPECT_TRUE(dir.exists(".TOT1.tmp" + dead));   // another file's: cleared at its own next write
+  EXPECT_TRUE(dir.exists(".OKEL.tmpx"));
+}
+
 TEST(AtomicWrite, ReplacesWholeOrLeavesOld) {
   const auto dir = std::filesystem::temp_directory_path() / ("okel_atomic_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::remove_all(dir);
@@ -76,5 +152,12 @@ TEST(AtomicWrite, ReplacesWholeOrLeavesOld) {
   EXPECT_EQ(findFileNoCase(dir, "x").filename(), "X");
   EXPECT_EQ(readWholeFile(dir / "missing", "M").error().kind, FileError::Kind::Missing);
   EXPECT_EQ(readWholeFile(dir, "D").error().kind, FileError::Kind::Unreadable);
+  // A damaged file far beyond any the suite writes is refused before it is read.
+  std::filesystem::resize_file(file, kMaxFileSize);
+  EXPECT_TRUE(readWholeFile(file, "X"));
+  std::filesystem::resize_file(file, kMaxFileSize + 1);
+  const auto big = readWholeFile(file, "OKEL");
+  ASSERT_FALSE(big);
+  EXPECT_EQ(big.error().message(), "Il file \"OKEL\" è danneggiato: è troppo grande (oltre 1 MB).");
   std::filesystem::remove_all(dir);
 }

@@ -112,6 +112,24 @@ TEST(InputE2E, RefusalsAndFailuresOnTheGeneralData) {
       {"D{Enter}{Enter}40{Enter}", "box\tbox31\t\n"},
       // «Controllo» while A' is missing says so instead of dividing by zero
       {"D{Enter}20{Enter}40{Enter}4{Enter}{Enter}{Enter}{click:box34}", "label\t      Manca  A' :  introdurlo prima del Controllo.\n"},
+      // ... and so it does for the teeth and the module, while it still waits for them
+      {"D{click:box34}", "label\t      Manca  Z1 :  introdurlo prima del Controllo.\n"},
+      {"D{Enter}20{Enter}{Enter}", "label\t      Manca  Z2 :  introdurlo prima del Controllo.\n"},
+      {"D{Enter}20{Enter}{click:box34}", "label\t      Manca  Z2 :  introdurlo prima del Controllo.\n"},
+      {"D{Enter}20{Enter}40{Enter}{Enter}", "label\t      Manca  Mn :  introdurlo prima del Controllo.\n"},
+      {"D{Enter}20{Enter}40{Enter}{click:box34}", "label\t      Manca  Mn :  introdurlo prima del Controllo.\n"},
+      {"D{click:box34}7", "box\tbox31\t7\n"},  // the missing datum's box has the focus
+      {"D{Enter}20{Enter}40{Enter}{click:box34}3", "box\tbox33\t3\n"},
+      // absurd values are refused where typed: lengths from 10^6 mm, more than 10 000 teeth
+      {"D{Enter}20{Enter}40{Enter}4{Enter}15{Enter}30{Enter}1e308{Enter}", "label\t      ERRATO   valore fuori campo !\n"},
+      {"D{Enter}20{Enter}40{Enter}4{Enter}15{Enter}30{Enter}1e308{Enter}", "box\tbox22\t\n"},
+      {"D{Enter}20{Enter}40{Enter}4{Enter}15{Enter}123456789012{Enter}", "label\t      ERRATO   valore fuori campo !\n"},
+      {"D{Enter}20{Enter}40{Enter}1000000{Enter}", "label\t      ERRATO   valore fuori campo !\n"},
+      {"D{Enter}1e9{Enter}", "label\t      ERRATO   numero di denti oltre 10000 !\n"},
+      {"D{Enter}20{Enter}10001{Enter}", "label\t      ERRATO   numero di denti oltre 10000 !\n"},
+      {"D{Enter}20{Enter}10000{Enter}", "box\tbox32\t 10000\n"},
+      {"D{Enter}20{Enter}40{Enter}999999,9{Enter}", "box\tbox33\t 999999,9\n"},
+      {"D1e5{Enter}20{Enter}", "box\tbox32\t\n"},  // no wheel of 2 000 000 teeth proposed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -160,7 +178,9 @@ TEST(InputE2E, GearInMemoryHandedToOutput) {
   EXPECT_TRUE(has(r.dump, "\tSono presenti dati Vod. In caso di modifiche geometriche saranno cancellati.\n"));
   EXPECT_FALSE(has(r.dump, "Da fare o ripetere:"));
 
-  // Unchanged: OKEL rewritten with its load-capacity data, the counters kept.
+  // Unchanged: OKEL rewritten with its load-capacity data, the counters and the
+  // machining details kept.
+  ASSERT_FALSE(writeHandoff(HandoffRecord{3, 3, state::kChanges, 0, 0, 1, -1}, dir.path()));
   r = input(dir, "C");
   EXPECT_TRUE(has(r.out, "next: output"));
   auto okel = readOkel(dir / "OKEL");
@@ -171,16 +191,23 @@ TEST(InputE2E, GearInMemoryHandedToOutput) {
   ASSERT_TRUE(h);
   EXPECT_EQ(h->record.state, 120);
   EXPECT_EQ(h->record.modCount, 3);
+  EXPECT_EQ(h->record.mach1, 1);
+  EXPECT_EQ(h->record.mach2, -1);
 
-  // Bu changed: modCount + 1, the load-capacity blocks cleared.
-  writeRecord(dir, state::kChanges, 3);
+  // Bu changed: modCount + 1, the load-capacity blocks cleared, the machining
+  // details of the gear as it was void.
+  ASSERT_FALSE(writeHandoff(HandoffRecord{3, 3, state::kChanges, 0, 0, 1, -1}, dir.path()));
   r = input(dir, "D{click:box21}40{Enter}{Enter}{Enter}C");
   EXPECT_TRUE(has(r.out, "next: output")) << r.dump;
   okel = readOkel(dir / "OKEL");
   ASSERT_TRUE(okel);
   EXPECT_EQ(okel->Bu, 40);
   EXPECT_EQ(okel->block99[89][1], 0);
-  EXPECT_EQ(readHandoff(dir.path())->record.modCount, 4);
+  h = readHandoff(dir.path());
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->record.modCount, 4);
+  EXPECT_EQ(h->record.mach1, 0);
+  EXPECT_EQ(h->record.mach2, 0);
 
   // A change of teeth voids the later steps: no hand-over until they are done again
   // (the wheel proposed from the ratio kept, 2 x 21).

@@ -98,6 +98,10 @@ TEST(TipE2E, ProposalsAndRefusalsOnTheTipScreen) {
        "\t      ERRATO   tau_n:  deve essere  alfa_n < tau_n < 90° !\n"},
       // the gear name switches gear
       {"T{click:box11}", "box\tbox11\tRUOTA  2  ESTERNA\n"},
+      // absurd values are refused in the boxes and on the prompt line, as everywhere in input
+      {"T{click:box21}1e300{Enter}", "label\t      ERRATO   valore fuori campo !\n"},
+      {"T{click:Semitopping o topping:}{Enter}{Enter}{click:box31}{Enter}2e6{Enter}",
+       "label\t      ERRATO   valore fuori campo !\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -1,6 +1,7 @@
 // The real menu and launcher driven headless: exits, confirmations, hand-overs.
 #include <gtest/gtest.h>
 
+#include "common/files/archive.h"
 #include "common/files/handoff.h"
 #include "common/files/okel.h"
 #include "support/run_program.h"
@@ -60,6 +61,49 @@ TEST(MenuE2E, EscNeedsConfirmingDuringAJob) {
   r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "{Esc}{click:Esc}"});
   EXPECT_EQ(r.status, 0);
   EXPECT_FALSE(dir.exists("OKEL"));
+}
+
+TEST(MenuE2E, LostRecordOverAGearKeepsTheConfirmations) {
+  TempDir dir;
+  writePair(dir);
+  const std::string gear = dir.read("OKEL");
+  for (const char* record : std::initializer_list<const char*>{"", "1,2,garbled", nullptr}) {  // empty, damaged, missing
+    if (record) dir.write(kHandoffFileName, record);
+    else std::filesystem::remove(dir / kHandoffFileName);
+    auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "{Esc}", "--dump", "d.txt"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string d = dir.read("d.txt");
+    EXPECT_TRUE(has(d, "PER  CONFERMARE  L'USCITA  RIPETETE   ESC")) << d;
+    EXPECT_TRUE(has(d, "label\tIl file \"AZ1925-2.22\" ")) << d;
+    EXPECT_EQ(dir.read("OKEL"), gear);
+
+    r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "IA", "--dump", "d.txt"});
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(has(dir.read("d.txt"), "label\tSe veramente volete trattare un ingranaggio diverso\n"));
+    EXPECT_EQ(dir.read("OKEL"), gear);
+  }
+  // Confirmed, the new gear goes ahead with a sound record.
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "II"});
+  EXPECT_EQ(r.out, "next: input\n");
+  EXPECT_FALSE(dir.exists("OKEL"));
+  EXPECT_EQ(readRecord(dir).state, 1);
+}
+
+TEST(MenuE2E, AFileInTroubleIsShownAtTheStart) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 0});
+  writePair(dir);
+  std::filesystem::resize_file(dir / "OKEL", 2u << 20);  // damaged: far beyond any real OKEL
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "", "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string d = dir.read("d.txt");
+  EXPECT_TRUE(has(d, "label\tIl file \"OKEL\" è danneggiato: è troppo grande (oltre 1 MB).\n")) << d;
+  EXPECT_FALSE(has(d, "E' indifferente usare il mouse"));
+  EXPECT_TRUE(has(d, "button\t&Calcolo e output\tdisabled\n"));
+
+  writePair(dir);
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "", "--dump", "d.txt"});
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\tE' indifferente usare il mouse o battere i tasti messi in evidenza nei comandi.\n"));
 }
 
 TEST(MenuE2E, StartWithoutGearOffersOnlyInputAndOpening) {
@@ -133,6 +177,19 @@ TEST(MenuE2E, SingleGearRemindsOfTheEvenDigits) {
   EXPECT_EQ(readRecord(dir).state, 302);
 }
 
+TEST(MenuE2E, DamagedGrindingSettingIsReportedAndDisablesNothing) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 1});
+  writePair(dir, 0);
+  // The grinding kind (value 13) far beyond any integer of the file.
+  dir.write("GRA2", "2,\"t\",1,20,0.3,0.2,\"AZ9F3\",1,5\n3,0,1\n1e300,0.3,0.5,9,0,0,0,0\n");
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "", "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string d = dir.read("d.txt");
+  EXPECT_TRUE(has(d, "label\tIl file \"GRA2\" è danneggiato: il valore 13 (\"1E+300\") è fuori campo.\n")) << d;
+  EXPECT_TRUE(has(d, "button\t &6  coordinate ruota\tenabled\n"));
+}
+
 TEST(MenuE2E, MissingSelectionSourceChangesNothing) {
   TempDir dir;
   writeRecord(dir, {1, 1, 400, 1, 0, 1, 1});
@@ -145,13 +202,15 @@ TEST(MenuE2E, MissingSelectionSourceChangesNothing) {
 
 TEST(LauncherE2E, FreshJobAndMenuStarted) {
   TempDir dir;
-  for (const char* f : {"OKEL", "AZ9C1", "TOT2", "GRA", "ROTF1"}) dir.write(f, "x");
+  for (const char* f : {"OKEL", "AZ9C1", "TOT2", "GRA", "ROTF1", "ROT1"}) dir.write(f, "x");
   dir.write("CODICI", "keep");
+  dir.write("ROT", "not a working file");
   auto r = runProgram(dir.path(), "okel", {"--no-chain", "--keys", "", "--dump", "d.txt"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "next: menu\n");
-  for (const char* f : {"OKEL", "AZ9C1", "TOT2", "GRA", "ROTF1"}) EXPECT_FALSE(dir.exists(f)) << f;
+  for (const char* f : {"OKEL", "AZ9C1", "TOT2", "GRA", "ROTF1", "ROT1"}) EXPECT_FALSE(dir.exists(f)) << f;
   EXPECT_EQ(dir.read("CODICI"), "keep");
+  EXPECT_EQ(dir.read("ROT"), "not a working file");
   EXPECT_EQ(readRecord(dir), HandoffRecord{});
   const std::string d = dir.read("d.txt");
   EXPECT_TRUE(has(d, "label\tO  K E L  -  U  N  E  V      Ingranaggi  paralleli\n"));
@@ -191,6 +250,71 @@ TEST(MenuE2E, SavingAnArchiveCopy) {
   r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}{click:archivio2}nodir/x{Enter}{Enter}", "--dump", "d.txt"});
   EXPECT_TRUE(has(dir.read("d.txt"), "label\t  Per il file da registrare: percorso errato! CORREGGERE  \n"));
   EXPECT_EQ(dir.read("OKEL"), before);
+}
+
+TEST(MenuE2E, SavingOverAnExistingFileAsksFirst) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 0});
+  writePair(dir);
+  dir.write("altra.dat", "another gear's copy");
+  const std::string gear = dir.read("OKEL");
+
+  // One Enter on the name of an existing file: the question, nothing written.
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}altra.dat{Enter}", "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\t  Il file esiste già: per sostituirlo battere di nuovo Invio, altrimenti "
+                                     "correggere il nome.\n"));
+  EXPECT_EQ(dir.read("altra.dat"), "another gear's copy");
+  EXPECT_EQ(dir.read("OKEL"), gear);
+
+  // Another name after the question: a new name goes straight on to the memo.
+  r = runProgram(dir.path(), "menu",
+                 {"--no-chain", "--keys", "S{Enter}altra.dat{Enter}{click:archivio2}nuova.dat{Enter}", "--dump", "d.txt"});
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\t  Promemoria (Invio a vuoto per non darne)\n"));
+  EXPECT_FALSE(has(dir.read("d.txt"), "Il file esiste già"));
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}altra.dat{Enter}{click:archivio2}nuova.dat{Enter}{Enter}"});
+  EXPECT_TRUE(dir.exists("nuova.dat"));
+  EXPECT_EQ(dir.read("altra.dat"), "another gear's copy");
+
+  // The same key again replaces it.
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}{click:archivio2}altra.dat{Enter}{Enter}{Enter}"});
+  EXPECT_TRUE(parseArchive(dir.read("altra.dat"), "altra.dat"));
+
+  // A read-only file is not replaced: the wrong-path label, and the file as it was.
+  dir.write("sola.dat", "read only");
+  std::filesystem::permissions(dir / "sola.dat", std::filesystem::perms::owner_read);
+  const std::string before = dir.read("OKEL");
+  r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}{click:archivio2}sola.dat{Enter}{Enter}{Enter}",
+                                      "--dump", "d.txt"});
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\t  Per il file da registrare: percorso errato! CORREGGERE  \n"));
+  EXPECT_EQ(dir.read("sola.dat"), "read only");
+  EXPECT_EQ(dir.read("OKEL"), before);
+}
+
+TEST(MenuE2E, AGearThatNoFileCanCarryIsNotSaved) {
+  TempDir dir;
+  writeRecord(dir, {1, 1, 400, 1, 0, 0, 0});
+  OkelData d;
+  d.Z1 = 20, d.Z2 = 40, d.Mn = 2, d.pair.Aw = 60.5, d.Bu = 12345;
+  ASSERT_FALSE(writeOkel(dir / "OKEL", d));
+  // The largest double typed into the face width: OKEL reads it exactly, but its
+  // 15-digit text rounds past it and would never read back.
+  std::string text = dir.read("OKEL");
+  const auto at = text.find(",12345,");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 7, ",1.7976931348623157e308,");
+  dir.write("OKEL", text);
+  ASSERT_TRUE(readOkel(dir / "OKEL"));
+
+  auto r = runProgram(dir.path(), "menu", {"--no-chain", "--keys", "S{Enter}copia.dat{Enter}{Enter}", "--dump", "d.txt"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(dir.exists("copia.dat"));
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\tIl file \"copia.dat\" non è stato scritto: il valore 3 (riga 1, "
+                                     "\"1.79769313486232E+308\") non si potrebbe rileggere.\n"))
+      << dir.read("d.txt");
+  EXPECT_EQ(dir.read("OKEL"), text);
+  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(e.path().filename().string().find(".copia"), std::string::npos);
 }
 
 TEST(MenuE2E, InformationDocumentAndViewers) {

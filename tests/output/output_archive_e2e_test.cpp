@@ -97,3 +97,22 @@ TEST(OutputArchive, UnreadableCopyLeavesTheJobAndTheEmptyEntryGoesBack) {
   EXPECT_TRUE(has(dump, "box\tfileBox\t\n"));
   EXPECT_FALSE(has(dump, "Battere Invio"));
 }
+
+TEST(OutputArchive, OlderCopyWithAValueOutsideItsFieldWritesNothing) {
+  TempDir dir;
+  newJob(dir, 5);
+  // An older copy ends after its tip line, whose first two values are the tip kinds.
+  const std::string full = formatArchive(savedCopy());
+  std::size_t tipLine = 0;
+  for (int line = 0; line < 3 + 15 + 99 + 1; ++line) tipLine = full.find('\n', tipLine) + 1;
+  const std::size_t end = full.find('\n', tipLine) + 1;
+  std::string older = full.substr(0, end);
+  older.replace(tipLine, older.find(',', tipLine) - tipLine, "40000");
+  dir.write("vecchia.dat", older);
+
+  const std::string dump = runOutput(dir, "vecchia.dat{Enter}");
+  EXPECT_TRUE(has(dump, "Il file \"vecchia.dat\" è danneggiato: il valore 256 (\"40000\") è fuori campo.")) << dump;
+  EXPECT_TRUE(has(dump, "box\tfileBox\t\n"));
+  EXPECT_FALSE(has(dump, "Battere Invio"));
+  EXPECT_FALSE(dir.exists("OKEL"));
+}

@@ -150,13 +150,21 @@ TEST(OutputFlow, FilesItCannotUseWriteNothing) {
     TempDir dir;
     ASSERT_FALSE(writeHandoff(HandoffRecord{1, 1, 120, 0, 0, 0, 0}, dir.path()));
     RunResult r;
+    const std::string record = dir.read(kHandoffFileName);
     const std::string dump = runOutput(dir, "x", &r);
-    EXPECT_TRUE(has(dump, "OKEL")) << dump;
+    // The missing file has its own first line, and the same wording as in symout.
+    EXPECT_TRUE(has(dump, "\tFile di lavoro mancante o illeggibile:\n")) << dump;
+    EXPECT_TRUE(has(dump, "\tIl file \"OKEL\" non esiste.\n")) << dump;
+    EXPECT_FALSE(has(dump, "fuori campo"));
     EXPECT_TRUE(has(dump, "Esc = uscita dal programma."));
     runOutput(dir, "{Esc}", &r);
     EXPECT_EQ(r.out, "");
-    EXPECT_FALSE(dir.exists("OKEL"));
-    EXPECT_EQ(readRecord(dir), (HandoffRecord{1, 1, 120, 0, 0, 0, 0}));
+    // Nothing written on the way out: no CODICI, no OKEL, the record as it was.
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      if (e.path().filename() != "dump.txt") files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{kHandoffFileName});
+    EXPECT_EQ(dir.read(kHandoffFileName), record);
   }
   {
     SCOPED_TRACE("broken OKEL");

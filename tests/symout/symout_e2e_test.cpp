@@ -117,5 +117,8 @@ TEST(SymoutE2E, FileWithoutTheResultsIsAClearMessage) {
   std::filesystem::remove(dir / "OKEL");
   r = runProgram(dir.path(), "symout", {"--no-chain", "--keys", "{Esc}", "--dump", "d.txt"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_TRUE(has(dir.read("d.txt"), "Il file \"OKEL\" non esiste."));
+  const std::string d = dir.read("d.txt");
+  EXPECT_TRUE(has(d, "\tFile di lavoro mancante o illeggibile:\n")) << d;
+  EXPECT_TRUE(has(d, "\tIl file \"OKEL\" non esiste.\n"));
+  EXPECT_FALSE(has(d, "fuori campo"));
 }
