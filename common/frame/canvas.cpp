@@ -46,7 +46,7 @@ void Canvas::sPagS() {
   ++pageCounter_;
   if (!printoutOpen_) {
     printerFont_ = {"Arial", 11, false};
-    printerPage_ = Page({-30, -10, 203.4, 272.9});
+    printerPage_ = Page({-30, printTop_, 203.4, 272.9});
   }
   auto& p = printerPage_;
   p.box(-3, 8, 157, 16);
@@ -123,7 +123,7 @@ void Canvas::sL0y() {
 void Canvas::finishPrintedPage() {
   printoutOpen_ = false;
   if (sink_) sink_({printerPage_});
-  printerPage_ = Page({-30, -10, 203.4, 272.9});
+  printerPage_ = Page({-30, printTop_, 203.4, 272.9});
 }
 
 void Canvas::endDocument() {

@@ -46,6 +46,7 @@ class Canvas {
   void setSiglaLines(std::vector<std::string> lines) { sigla_ = std::move(lines); }
   void setPrintTitle(std::string t) { printTitle_ = std::move(t); }
   void setBreakY(double y) { breakY_ = y; }  // 265; 255 or 260 where a program says so
+  void setPrintTop(double top) { printTop_ = top; }  // top edge of the printed page: -10, -5 in checks
   double breakY() const { return breakY_; }
   // A program's own screen page and line advance (the calibration programs use
   // (0,0)-(210,125) from -25 and 4.415 units); sScalV applies the scale.
@@ -141,6 +142,7 @@ class Canvas {
   UserScale screenScale_{-17.5, 0, 190, 125};
   double lineHeight_ = kLineHeight;
   double breakY_ = kDefaultBreakY;
+  double printTop_ = -10;
   int pageCounter_ = 0;
   bool printoutOpen_ = false;
   bool continued_ = false;
