@@ -3,6 +3,8 @@
 #include "checks/checks_screen.h"
 
 #include "checks/check_gear.h"
+#include "checks/pin_check.h"
+#include "checks/span_check.h"
 #include "checks/tolerance_check.h"
 #include "common/frame/keys.h"
 #include "output/sigla.h"
@@ -81,6 +83,8 @@ void ChecksScreen::start() {
 
   const CheckContext ctx{program_, form_, canvas_, job_, state_};
   checks_[kTolerances] = std::make_unique<ToleranceCheck>(ctx);
+  checks_[kSpan] = std::make_unique<SpanCheck>(ctx);
+  checks_[kPins] = std::make_unique<PinCheck>(ctx);
   showMenu();
 }
 

@@ -251,7 +251,8 @@ void PinCheck::printSection(frame::Canvas& c) {
 
 void PinCheck::takeDiameter() {
   frame::Form& f = ctx_.form;
-  dm_ = fpValue(f.boxText(diameterBox_));
+  std::string typed = f.boxText(diameterBox_);
+  dm_ = fp(typed);  // a decimal comma as well as a point
   const PinMeasurement probe = measure(0);
   if (!probe.ok) {
     message_ = probe.refusal;
@@ -271,7 +272,8 @@ void PinCheck::takeDiameter() {
 
 void PinCheck::takeReduction() {
   // A reduction that is not a number reads 0; it never changes the stored deviations.
-  reduction_ = fpValue(ctx_.form.boxText(reductionBox_));
+  std::string typed = ctx_.form.boxText(reductionBox_);
+  reduction_ = fp(typed);
   if (!std::isfinite(reduction_)) reduction_ = 0;
   ctx_.state.step = kTyped;
   deviationsShown_ = false;

@@ -128,6 +128,7 @@ void SpanCheck::lines(frame::Canvas& c) const {
   if (t.tolerancesAssigned(gear())) {
     const ToleranceView v = toleranceView(t, gear(), gearName(d, gear()), s < 0, tg.finished(), true);
     drawDeviationBlock(c, v, "Al termine del taglio, scostamento ", "Al termine delle lavorazioni, scost. ");
+    next(c);
     return;
   }
   const double y = c.y();

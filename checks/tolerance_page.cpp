@@ -35,16 +35,19 @@ void deviationLines(frame::Canvas& c, const std::string& lead, const char* perMo
 }
 
 void deviationBlock(frame::Canvas& c, const ToleranceView& v) {
+  drawDeviationBlock(c, v, "- al termine del taglio, scostamento ", "- al termine delle lavorazioni, scost. ");
+}
+}  // namespace
+
+void drawDeviationBlock(frame::Canvas& c, const ToleranceView& v, const std::string& cutLead,
+                        const std::string& finalLead) {
   if (v.finished) {
-    deviationLines(c, "- al termine del taglio, scostamento ", "Ibn0/Mn", v.cut1, v.cutIbn1, v.cut2, v.cutIbn2, v,
-                   kCutDittoX);
+    deviationLines(c, cutLead, "Ibn0/Mn", v.cut1, v.cutIbn1, v.cut2, v.cutIbn2, v, kCutDittoX);
     c.setLineStep(1.5);
     c.sL0y();
   }
-  deviationLines(c, "- al termine delle lavorazioni, scost. ", "Ibn/Mn", v.fin1, v.finIbn1, v.fin2, v.finIbn2, v,
-                 kFinalDittoX);
+  deviationLines(c, finalLead, "Ibn/Mn", v.fin1, v.finIbn1, v.fin2, v.finIbn2, v, kFinalDittoX);
 }
-}  // namespace
 
 ToleranceView toleranceView(const CheckTable& t, int g, std::string gearName, bool internal, bool finished,
                             bool approved) {

@@ -30,6 +30,11 @@ std::string toleranceHeading(bool internal);
 std::string firstWord(bool internal);
 std::string secondWord(bool internal);
 
+// The deviations of a gear from the current line on (cutting, with a finishing
+// operation, then final), each pair led by its text.
+void drawDeviationBlock(frame::Canvas& c, const ToleranceView& v, const std::string& cutLead,
+                        const std::string& finalLead);
+
 // The work area of the check (the canvas's screen page, already cleared).
 void drawToleranceScreen(frame::Canvas& c, const ToleranceView& v);
 // The section of a printout, from the current printer line on.

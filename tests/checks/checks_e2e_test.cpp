@@ -155,9 +155,9 @@ TEST(ChecksE2E, HelpPageAndChecksNotYetAvailable) {
   runChecks(dir, "{click}{click}", "d.txt");
   EXPECT_TRUE(has(dir.read("d.txt"), "button\t&Help\tenabled\n"));
   // A check still to come says so, once.
-  runChecks(dir, "S", "d.txt");
-  EXPECT_TRUE(has(dir.read("d.txt"), "\tIl controllo «Scartamento» non è ancora disponibile.\n"));
-  runChecks(dir, "SHx", "d.txt");
+  runChecks(dir, "E", "d.txt");
+  EXPECT_TRUE(has(dir.read("d.txt"), "\tIl controllo «spEssore» non è ancora disponibile.\n"));
+  runChecks(dir, "EHx", "d.txt");
   EXPECT_FALSE(has(dir.read("d.txt"), "non è ancora disponibile"));
 }
 
