@@ -88,3 +88,37 @@ TEST(MeasurementE2E, SpanScreenAndZwBoxes) {
   EXPECT_TRUE(has(dump, "\t 4,708\n"));
   EXPECT_TRUE(has(dump, "\t 19,4\n"));
 }
+
+// An internal wheel: the span is read over spaces, with the warning lines.
+TEST(MeasurementE2E, InternalWheelSpanWarns) {
+  TempDir dir;
+  writeJob(dir, internalPair(), {1, 1, 120, 0, 0, 0, 0});
+  RunResult out;
+  runOutput(dir, "{Enter}{Enter}{Esc}", &out);
+  ASSERT_EQ(out.out, "next: menu\n") << out.err;
+  ASSERT_FALSE(writeHandoff(HandoffRecord{1, 1, 400, 1, 0, 0, 0}, dir.path()));
+  runChecks(dir, "S{click:Click per commutare}");
+  const std::string dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "\tLo scartamento per dentatura interna è leggibile solo mediante rullini\n")) << dump;
+  EXPECT_TRUE(has(dump, "\tNumero di vani di lettura  Zw teorico\n"));
+  EXPECT_FALSE(has(dump, "Lettura problematica"));  // spur
+}
+
+// Balls on a helix above 45 degrees with five teeth: the diametral measurement
+// only, and no deviation of M.
+TEST(MeasurementE2E, SteepHelixWithFewTeethGivesMdOnly) {
+  TempDir dir;
+  OkelData d = makeSingle({2, 20, 50, 0, 5, 1}, GearSpec{.X = 0.3, .Da = 21});
+  d.pair.sigla = "vite";
+  writeJob(dir, d, {1, 1, 120, 0, 0, 0, 0});
+  RunResult out;
+  runOutput(dir, "{Enter}{Esc}", &out);
+  ASSERT_EQ(out.out, "next: menu\n") << out.err;
+  ASSERT_FALSE(writeHandoff(HandoffRecord{1, 1, 400, 1, 0, 0, 0}, dir.path()));
+  runChecks(dir, "M4{Enter}");
+  const std::string dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "\tMisura diametrale Md come per vite a evolvente\n")) << dump;
+  EXPECT_FALSE(has(dump, "in opposizione"));
+  EXPECT_FALSE(has(dump, "scost. di  M"));
+  EXPECT_TRUE(has(dump, "\tVALORI EFFETTIVI:\n"));
+}
