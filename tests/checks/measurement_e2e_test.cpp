@@ -9,15 +9,21 @@ using namespace okel;
 using namespace okel::test;
 
 namespace {
+// The gear as the real output leaves it (outputKeys lead to its commands and the
+// menu), with the record the menu writes before starting checks.
+void computed(const TempDir& dir, const OkelData& d, const std::string& outputKeys) {
+  writeJob(dir, d, {1, 1, 120, 0, 0, 0, 0});
+  RunResult r;
+  runOutput(dir, outputKeys, &r);
+  ASSERT_EQ(r.out, "next: menu\n") << r.err;
+  ASSERT_FALSE(writeHandoff(HandoffRecord{1, 1, 400, 1, 0, 0, 0}, dir.path()));
+}
+
 // z 20/40, mn 1, x 0/0, a' 30: the MESYS gear as the pinion of a pair.
 void computedSpurPair(const TempDir& dir) {
   OkelData d = makeGears({1, 20, 0, 20, 40, 1, 30}, GearSpec{.Da = 22}, GearSpec{.Da = 42});
   d.pair.sigla = "spur 20/40";
-  writeJob(dir, d, {1, 1, 120, 0, 0, 0, 0});
-  RunResult r;
-  runOutput(dir, "{Enter}{Enter}{Esc}", &r);
-  ASSERT_EQ(r.out, "next: menu\n") << r.err;
-  ASSERT_FALSE(writeHandoff(HandoffRecord{1, 1, 400, 1, 0, 0, 0}, dir.path()));
+  computed(dir, d, "{Enter}{Enter}{Esc}");
 }
 
 RunResult runChecks(const TempDir& dir, const std::string& keys) {
@@ -92,11 +98,7 @@ TEST(MeasurementE2E, SpanScreenAndZwBoxes) {
 // An internal wheel: the span is read over spaces, with the warning lines.
 TEST(MeasurementE2E, InternalWheelSpanWarns) {
   TempDir dir;
-  writeJob(dir, internalPair(), {1, 1, 120, 0, 0, 0, 0});
-  RunResult out;
-  runOutput(dir, "{Enter}{Enter}{Esc}", &out);
-  ASSERT_EQ(out.out, "next: menu\n") << out.err;
-  ASSERT_FALSE(writeHandoff(HandoffRecord{1, 1, 400, 1, 0, 0, 0}, dir.path()));
+  computed(dir, internalPair(), "{Enter}{Enter}{Esc}");
   runChecks(dir, "S{click:Click per commutare}");
   const std::string dump = dir.read("d.txt");
   EXPECT_TRUE(has(dump, "\tLo scartamento per dentatura interna è leggibile solo mediante rullini\n")) << dump;
@@ -110,11 +112,7 @@ TEST(MeasurementE2E, SteepHelixWithFewTeethGivesMdOnly) {
   TempDir dir;
   OkelData d = makeSingle({2, 20, 50, 0, 5, 1}, GearSpec{.X = 0.3, .Da = 21});
   d.pair.sigla = "vite";
-  writeJob(dir, d, {1, 1, 120, 0, 0, 0, 0});
-  RunResult out;
-  runOutput(dir, "{Enter}{Esc}", &out);
-  ASSERT_EQ(out.out, "next: menu\n") << out.err;
-  ASSERT_FALSE(writeHandoff(HandoffRecord{1, 1, 400, 1, 0, 0, 0}, dir.path()));
+  computed(dir, d, "{Enter}{Esc}");
   runChecks(dir, "M4{Enter}");
   const std::string dump = dir.read("d.txt");
   EXPECT_TRUE(has(dump, "\tMisura diametrale Md come per vite a evolvente\n")) << dump;
