@@ -25,7 +25,8 @@ TEST(ToolFaults, BadToolDataIsRefusedBeforeAnySearch) {
     double alfaSpa0;  // root relief angle, 0 none
     ToolRefusal expected;
   };
-  const GearSpec chamfers{.z = 37, .x = 0.25, .Mn = 5, .beta = 12.5, .Da = 201.99, .Hpf0 = 4, .tauN = 55};
+  GearSpec chamfers = test::chamferHobC(0.2);
+  chamfers.IbnMn = chamfers.Ibn0Mn = 0;
   GearSpec flatChamfer = chamfers, squareChamfer = chamfers, negativeArc = chamfers;
   flatChamfer.tauN = 20;
   squareChamfer.tauN = 90;

@@ -10,9 +10,9 @@ namespace okel::tooling {
 namespace {
 
 TEST(FullRadius, FlagsBringTheRadiiBack) {
-  test::GearSpec spec = test::kPinionA;
-  spec.roA0Mn = 0.471910615828, spec.rhoF0Mn = 0.471910615828;  // Hf0 = Ha0: the same full value
-  ToolGear a = test::makeGear(spec);
+  test::GearSpec gear = test::kPinionA;
+  gear.roA0Mn = 0.471910615828, gear.rhoF0Mn = 0.471910615828;  // Hf0 = Ha0: the same full value
+  ToolGear a = test::makeGear(gear);
   setFullRadiusFlags(a);
   ASSERT_TRUE(a.fullTipRadius);
   ASSERT_TRUE(a.fullRootRadius);

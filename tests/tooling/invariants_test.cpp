@@ -42,16 +42,7 @@ TEST(ToolInvariants, TableOfTools) {
                               .U0Mn = 0.1,
                               .u0Angle = 5,
                               .finishKind = 1};
-  const GearSpec chamfer{.z = 37,
-                         .x = 0.25,
-                         .Mn = 5,
-                         .beta = 12.5,
-                         .Da = 201.99,
-                         .IbnMn = 0.03,
-                         .Ibn0Mn = 0.03,
-                         .rhoF0Mn = 0.1,
-                         .Hpf0 = 4,
-                         .tauN = 55};
+  const GearSpec chamfer = test::chamferHobC(0.1);
   GearSpec topping = chamfer, both = chamfer;
   topping.Hpf0 = 0, topping.tauN = 0, topping.H0 = 11.5, topping.rhoF0Mn = 0.05;
   both.H0 = 11.5, both.rhoF0Mn = 0;

@@ -128,16 +128,7 @@ TEST(RackCoordinates, PinionAWithBothReliefs) {
 }
 
 TEST(Semitopping, ChamferHobOfGearC) {
-  ToolGear c = makeGear({.z = 37,
-                         .x = 0.25,
-                         .Mn = 5,
-                         .beta = 12.5,
-                         .Da = 201.99,
-                         .IbnMn = 0.03,
-                         .Ibn0Mn = 0.03,
-                         .rhoF0Mn = 0.1,
-                         .Hpf0 = 4,
-                         .tauN = 55});
+  ToolGear c = makeGear(test::chamferHobC(0.1));
   c.rhoF0sMn = 0.1;
   ASSERT_EQ(c.toolForm, 1);
   ASSERT_EQ(sSemit(c), ToolRefusal::None);
@@ -160,16 +151,7 @@ TEST(Semitopping, ChamferHobOfGearC) {
 // flank, the tool root is rebuilt along the relief and the relief at the tip is
 // taken at the new start of the chamfer (crossings by bisection, independent model).
 TEST(Semitopping, ChamferHobOfGearCAlongATipRelief) {
-  ToolGear c = makeGear({.z = 37,
-                         .x = 0.25,
-                         .Mn = 5,
-                         .beta = 12.5,
-                         .Da = 201.99,
-                         .IbnMn = 0.03,
-                         .Ibn0Mn = 0.03,
-                         .rhoF0Mn = 0.1,
-                         .Hpf0 = 4,
-                         .tauN = 55});
+  ToolGear c = makeGear(test::chamferHobC(0.1));
   c.rhoF0sMn = 0.1;
   ASSERT_EQ(sSemit(c), ToolRefusal::None);
   c.Hspf0Mn = 0.5, c.alfaSpf0 = 22;
@@ -193,15 +175,7 @@ TEST(Semitopping, ChamferHobOfGearCAlongATipRelief) {
 // Topping tool of C, H0 11 mm: the tool root line (Hf0top* 2.2 - 1.25 = 0.95) tops
 // the gear below its tip 201.99; the clearance is then nil.
 TEST(Semitopping, ToppingToolOfGearC) {
-  ToolGear c = makeGear({.z = 37,
-                         .x = 0.25,
-                         .Mn = 5,
-                         .beta = 12.5,
-                         .Da = 201.99,
-                         .IbnMn = 0.03,
-                         .Ibn0Mn = 0.03,
-                         .rhoF0Mn = 0.05,
-                         .H0 = 11});
+  ToolGear c = makeGear(test::toppingHobC(11, 0.05));
   c.rhoF0sMn = 0.05;
   ASSERT_EQ(c.toolForm, 2);
   ASSERT_EQ(sSemit(c), ToolRefusal::None);
@@ -215,15 +189,7 @@ TEST(Semitopping, ToppingToolOfGearC) {
   EXPECT_EQ(c.ChMn, 0);
   EXPECT_NEAR(c.SaN, sSpessN(c, c.Da, c.xg), 1e-15);
   // A tool root line above the tip leaves the tip as it is.
-  ToolGear high = makeGear({.z = 37,
-                            .x = 0.25,
-                            .Mn = 5,
-                            .beta = 12.5,
-                            .Da = 201.99,
-                            .IbnMn = 0.03,
-                            .Ibn0Mn = 0.03,
-                            .rhoF0Mn = 0.05,
-                            .H0 = 11.5});
+  ToolGear high = makeGear(test::toppingHobC(11.5, 0.05));
   high.rhoF0sMn = 0.05;
   ASSERT_EQ(sSemit(high), ToolRefusal::None);
   EXPECT_EQ(high.Da, 201.99);

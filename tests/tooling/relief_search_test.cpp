@@ -47,9 +47,9 @@ TEST(ReliefSearch, RootReliefs) {
 // wanted diameter (within the rounding of Hspa0 to 3 decimals) and give the wanted
 // relief at Dy4.
 TEST(ReliefSearch, RootReliefOfAProtuberanceTool) {
-  test::GearSpec spec = kPinionA;
-  spec.U0Mn = 0.1;
-  ToolGear g = makeGear(spec);
+  test::GearSpec gear = kPinionA;
+  gear.U0Mn = 0.1;
+  ToolGear g = makeGear(gear);
   ASSERT_EQ(sPiedeLoop(g, 38.079, 37.2, 0.02), ToolRefusal::None);
   EXPECT_EQ(g.rootCondition, kRootProtuberance);
   EXPECT_NEAR(g.Dspf, 38.079, 0.01);

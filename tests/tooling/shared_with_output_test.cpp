@@ -12,16 +12,7 @@ namespace okel::tooling {
 namespace {
 
 TEST(SharedWithOutput, ChamferHobOfGearC) {
-  ToolGear c = test::makeGear({.z = 37,
-                               .x = 0.25,
-                               .Mn = 5,
-                               .beta = 12.5,
-                               .Da = 201.99,
-                               .IbnMn = 0.03,
-                               .Ibn0Mn = 0.03,
-                               .rhoF0Mn = 0.1,
-                               .Hpf0 = 4,
-                               .tauN = 55});
+  ToolGear c = test::makeGear(test::chamferHobC(0.1));
   c.rhoF0sMn = 0.1;
   ASSERT_EQ(sSemit(c), ToolRefusal::None);
   const output::CutState cut = output::cutState(c.ws, c.IbnMn);

@@ -41,4 +41,17 @@ inline const GearSpec kPinionA{
 inline const GearSpec kPinionB{.z = 20, .x = 0, .Mn = 1, .Da = 22, .IbnMn = 0.02, .Ibn0Mn = 0.02, .roA0Mn = 0.25};
 inline const GearSpec kGearC{.z = 37, .x = 0.25, .Mn = 5, .beta = 12.5, .Da = 201.99, .IbnMn = 0.03, .Ibn0Mn = 0.03};
 
+// Gear C cut by a hob with root chamfers (Hpf0 4 mm at tau_n 55 deg), or by a
+// topping hob of height H0 (mm), with the tool's root-fillet radius per module.
+inline GearSpec chamferHobC(double rhoF0Mn) {
+  GearSpec g = kGearC;
+  g.rhoF0Mn = rhoF0Mn, g.Hpf0 = 4, g.tauN = 55;
+  return g;
+}
+inline GearSpec toppingHobC(double H0, double rhoF0Mn) {
+  GearSpec g = kGearC;
+  g.rhoF0Mn = rhoF0Mn, g.H0 = H0;
+  return g;
+}
+
 }  // namespace okel::tooling::test
