@@ -1,5 +1,6 @@
-// Root limit of the involute: the trochoid sweep against a brute-force test of
-// which involute points the tool tip rounding cuts away, and its edge cases.
+// Root limit of the involute: the trochoid sweep against brute-force tests of
+// which involute points the tool (its tip rounding, or its whole outline with a
+// protuberance flank) cuts away, and its edge cases.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +27,9 @@ constexpr double kRad = 57.2957795130823;
 // the tip line, protuberance u0 normal to the flank.
 struct Model {
   double z, beta, an, x, xv, h0, rho, u0;
+  // Angle of the straight protuberance flank to the tool's axis (its own
+  // pressure angle), degrees; 0: the tip rounding alone is followed.
+  double protAngle = 0;
   double at() const { return std::atan(std::tan(an / kRad) / std::cos(beta / kRad)); }
   double r() const { return z / (2 * std::cos(beta / kRad)); }
   double rb() const { return r() * std::cos(at()); }
@@ -60,6 +64,53 @@ struct Model {
     }
     return std::fmin(best, level((lo + hi) / 2));
   }
+  // How far the point (x, y) (normal section, y from the rolling line) lies
+  // inside the whole tool: tip rounding from the tip line up to where its
+  // tangent leans protAngle from the axis, the protuberance flank at that angle,
+  // then the main flank, which it meets at the corner. Negative: outside.
+  double depthInTool(double x, double y, double xCut) const {
+    const double anr = an / kRad, pa = protAngle / kRad;
+    const double E = M_PI / 4 + h0 * std::tan(anr) + rho * std::tan((M_PI / 2 - anr) / 2) - u0 / std::cos(anr);
+    const double yc = -(h0 - xCut - rho), y0 = yc - rho;
+    const double xe = E - rho * std::cos(pa), ye = yc - rho * std::sin(pa);
+    const double yk = (M_PI / 4 + xCut * std::tan(anr) - xe - ye * std::tan(pa)) / (std::tan(anr) - std::tan(pa));
+    if (y < y0) return -1;
+    if (y <= ye) return x - (E - std::sqrt(std::fmax(0, rho * rho - (y - yc) * (y - yc))));
+    if (y <= yk) return x - (xe - (y - ye) * std::tan(pa));
+    return x - (M_PI / 4 - (y - xCut) * std::tan(anr));
+  }
+  // Deepest the rolling whole tool reaches into the involute point of radius R.
+  double wholeToolDepth(double R, double xCut) const {
+    const double a = std::acos(rb() / R);
+    const double psi = psib() - (std::tan(a) - a);
+    const double Px = R * std::sin(psi), Py = R * std::cos(psi), cb = std::cos(beta / kRad);
+    auto depth = [&](double phi) {
+      const double Wx = Px * std::cos(phi) + Py * std::sin(phi);
+      const double Wy = -Px * std::sin(phi) + Py * std::cos(phi);
+      return depthInTool((Wx - r() * phi) * cb, Wy - r(), xCut);
+    };
+    // Every local peak of a fine scan is refined by golden section: near the
+    // limit the rounding's cut is a narrow peak beside the flank's touch.
+    const int n = 3000;
+    const double step = 1.5 / n;
+    double best = -1e300, prev2 = -1e300, prev = depth(-1.5);
+    for (int i = -n + 1; i <= n; ++i) {
+      const double v = depth(i * step);
+      if (prev > -0.1 && prev > prev2 && prev >= v) {
+        double lo = (i - 2) * step, hi = i * step;
+        for (int k = 0; k < 100; ++k) {
+          const double m1 = lo + (hi - lo) * 0.381966, m2 = lo + (hi - lo) * 0.618034;
+          (depth(m1) > depth(m2) ? hi : lo) = depth(m1) > depth(m2) ? m2 : m1;
+        }
+        best = std::fmax(best, std::fmax(prev, depth((lo + hi) / 2)));
+      }
+      prev2 = prev, prev = v;
+    }
+    return best;
+  }
+  bool cuts(double R, double xCut) const {
+    return protAngle > 0 ? wholeToolDepth(R, xCut) > 1e-10 : cutLevel(R, xCut) < 1;
+  }
   // Highest radius of the involute that the tool cuts away: a scan down from the
   // reference circle to the first cut point, then bisection; 0 when none is cut.
   double limitDiameter(double xCut) const {
@@ -67,11 +118,11 @@ struct Model {
     double above = r();
     for (int i = 1; i <= n; ++i) {
       const double R = r() - (r() - rb() * (1 + 1e-9)) * i / n;
-      if (cutLevel(R, xCut) < 1) {
+      if (cuts(R, xCut)) {
         double lo = R, hi = above;
         for (int k = 0; k < 50; ++k) {
           const double mid = (lo + hi) / 2;
-          (cutLevel(mid, xCut) < 1 ? lo : hi) = mid;
+          (cuts(mid, xCut) ? lo : hi) = mid;
         }
         return 2 * lo;
       }
@@ -204,4 +255,37 @@ TEST(RootLimit, SweepRejectsNoMeetingAndNonFiniteValues) {
   TrochoidTool nanE = t;
   nanE.E = std::numeric_limits<double>::quiet_NaN();
   EXPECT_TRUE(findInvoluteMeeting(nanE, psib).arithmeticFailure);
+}
+
+// A protuberance hob whose protuberance flank has its own pressure angle u0 =
+// 5 deg (the angle the tool data give it): the envelope of the whole tool (tip
+// rounding, protuberance flank, main flank) leaves the involute exactly where
+// the trochoid of the tip rounding meets it, so the sweep is the limit of the
+// cut. The same gears cut by a tool whose protuberance flank lies only 5 deg
+// off the main flank keep their involute from higher up (the right-hand
+// figures, a separate simulation of the cutting with 0.01 deg rolling steps):
+// that flank cuts the relief above the rounding, a tool the data do not
+// describe.
+TEST(RootLimit, ProtuberanceFlankAtItsOwnAngleCutsNoHigherThanTheRounding) {
+  struct Case {
+    double z, Mn, an, beta, x, u0, h0, rho, IbnMn, Ibn0Mn;
+    double written, flankNearMain;
+  };
+  const Case cases[] = {
+      {30, 3, 20, 15, 0, 0.05, 1.4, 0.3, 0.02, -0.1, 90.3796, 90.6997},
+      {14, 5, 20, 0, 0.4, 0.04, 1.45, 0.3, 0.03, -0.09, 67.8086, 67.8949},
+      {50, 2, 25, 20, -0.1, 0.02, 1.35, 0.25, 0.02, -0.06, 102.6726, 102.7967},
+      {20, 4, 20, 0, 0.2, 0.03, 1.4, 0.35, 0.03, -0.08, 77.1598, 77.1597},
+  };
+  for (const Case& c : cases) {
+    Model m{c.z, c.beta, c.an, c.x, c.x - c.Ibn0Mn / (2 * std::sin(c.an / kRad)), c.h0, c.rho, c.u0, 5};
+    const GeometryResult r = computeGeometry(gearOf(m, c.Mn, c.IbnMn, c.Ibn0Mn));
+    ASSERT_TRUE(r.ok()) << c.z;
+    const RootLimit& root = r.gear(2).root;
+    EXPECT_EQ(root.rootFlag, 2) << c.z;
+    EXPECT_NEAR(root.DpfR, c.written, 5e-5) << c.z;
+    EXPECT_NEAR(root.DpfR, c.Mn * m.limitDiameter(m.xv), 1e-6) << c.z;
+    m.protAngle = c.an - 5;
+    EXPECT_NEAR(c.Mn * m.limitDiameter(m.xv), c.flankNearMain, 0.005) << c.z;
+  }
 }
