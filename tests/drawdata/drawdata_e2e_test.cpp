@@ -183,7 +183,9 @@ TEST(DrawdataE2E, CadCodeAndNotesOfThePinion) {
 
 TEST(DrawdataE2E, NotesScreenAndNamesRefused) {
   TempDir dir;
-  computed(dir, makeGears({1, 20, 0, 20, 40, 1, 30}, GearSpec{.Da = 22}, GearSpec{.Da = 42}));
+  OkelData d = makeGears({1, 20, 0, 20, 40, 1, 30}, GearSpec{.Da = 22}, GearSpec{.Da = 42});
+  d.pair.sigla = "spur 20/40";
+  computed(dir, d);
   dir.write("Fnote1.txt", "\"Materiale 18NiCrMo5\"\n\"Cementato\"\n");
   // The notes read back into their boxes; a click on box 2 goes back to note 2.
   runDrawdata(dir, "1{Enter}{Enter}{Enter}{click:2 Nota n.}");
@@ -208,7 +210,7 @@ TEST(DrawdataE2E, NotesScreenAndNamesRefused) {
   EXPECT_FALSE(dir.exists("pezzo.txt.txt"));
   // A folder that does not exist: the writer's message.
   runDrawdata(dir, "1" + enters(18) + "C{click:[disco:]}manca/pezzo{Enter}");
-  EXPECT_TRUE(has(dir.read("d.txt"), "manca/pezzo.txt non si può scrivere.")) << dir.read("d.txt");
+  EXPECT_TRUE(has(dir.read("d.txt"), "\tIl file \"manca/pezzo.txt\" non si può scrivere.\n")) << dir.read("d.txt");
   // The warning on the missing analyses.
   EXPECT_TRUE(has(dump, "\t  Sono assenti per il pignone.\n"));
   EXPECT_TRUE(has(dump, "\t  Sono assenti per la ruota.\n"));
