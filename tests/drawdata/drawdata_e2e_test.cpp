@@ -216,6 +216,30 @@ TEST(DrawdataE2E, NotesScreenAndNamesRefused) {
   EXPECT_TRUE(has(dump, "\t  Sono assenti per la ruota.\n"));
 }
 
+// The centre distance is the pair's: changed for the wheel after the pinion's
+// printout, the help page asks to redo codes and printouts. A deviation that is
+// no number reads 0.
+TEST(DrawdataE2E, ChangedCentreDistanceIsPointedOut) {
+  TempDir dir;
+  OkelData d = makeGears({1, 20, 0, 20, 40, 1, 30}, GearSpec{.Da = 22}, GearSpec{.Da = 42});
+  d.pair.sigla = "spur 20/40";
+  computed(dir, d);
+  ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
+  runDrawdata(dir, "1" + enters(14) + "{Enter}0.05{Enter}-0.05{Enter}S2" + enters(14) +
+                       "abc{Enter}{Enter}{Backspace}{Backspace}{Backspace}{Backspace}0.1{Enter}{Enter}");
+  ::unsetenv("OKEL_PRINT_DIR");
+  const std::string dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "\tLa tolleranza sull'interasse è stata modificata.  Rifatti codici e stampe?\n")) << dump;
+  EXPECT_TRUE(has(dump, "\tSelezionata:  Ruota 2\n"));
+  EXPECT_EQ(printedPdfs(dir / "stampe").size(), 1u);
+  // Back to the wheel's tolerances: the values as numbers, "abc" as 0.
+  runDrawdata(dir, "2" + enters(14) + "abc{Enter}");
+  const std::string again = dir.read("d.txt");
+  EXPECT_TRUE(has(again, "box\tnota1\t0\n")) << again;
+  EXPECT_TRUE(has(again, "label\tDiametro di testa, scostamento inferiore (in valore e segno!):\n"));
+  EXPECT_FALSE(has(again, "label\tInterasse, scostamento superiore"));  // asked in turn
+}
+
 TEST(DrawdataE2E, SingleGearPrintsWithoutConjugation) {
   TempDir dir;
   OkelData d = mesysSingleGear();
