@@ -97,9 +97,21 @@ TEST(DrawdataE2E, CadCodeAndNotesOfThePinion) {
   ASSERT_TRUE(okel);
   const auto& t = okel->checkTable;  // rows 1, 3, 5, 7, 9: the pinion
 
+  ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
   const RunResult r = runDrawdata(dir, "1" + enters(14) + "0.1{Enter}-0.1{Enter}0.05{Enter}-0.05{Enter}"
-                                       "C{click:Separatore}{click:[disco:]}pezzo{Enter}{Enter}{Esc}");
+                                       "C{click:Separatore}{click:[disco:]}pezzo{Enter}{Enter}S{Esc}");
+  ::unsetenv("OKEL_PRINT_DIR");
   EXPECT_EQ(r.out, "");  // the menu is still open beneath: nothing is started
+  // The printout names the code written, with the tolerances typed.
+  const auto pdfs = printedPdfs(dir / "stampe");
+  ASSERT_EQ(pdfs.size(), 1u);
+  const std::string printed = pdfText(dir.read("stampe/" + pdfs[0].path.filename().string()));
+  EXPECT_TRUE(has(printed, "-  pezzo")) << printed;
+  EXPECT_FALSE(has(printed, "O K E L"));
+  EXPECT_TRUE(has(printed, "coppia 20/40"));
+  EXPECT_TRUE(has(printed, "+0,05 ÷ -0,05")) << printed;
+  EXPECT_TRUE(has(printed, "+0,1 ÷ -0,1"));
+  EXPECT_TRUE(has(printed, "PIGNONE DI 20 DENTI  ingranante con ruota di 40 denti"));
   const std::string txt = dir.read("pezzo.txt");
   ASSERT_FALSE(txt.empty());
   EXPECT_EQ(txt, dir.read("pezzo.wri"));
@@ -255,6 +267,7 @@ TEST(DrawdataE2E, SingleGearPrintsWithoutConjugation) {
   const std::string text = pdfText(dir.read("stampe/" + pdfs[0].path.filename().string()));
   EXPECT_TRUE(has(text, "DATI DI CONIUGAZIONE INCOGNITI")) << text;
   EXPECT_TRUE(has(text, "DATI  PER  IL  DISEGNO"));
+  EXPECT_FALSE(has(text, "O K E L"));  // the heading stands alone in the box
   EXPECT_TRUE(has(text, "MESYS"));
   EXPECT_TRUE(has(text, "Numero di denti"));
 }

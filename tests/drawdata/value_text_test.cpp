@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "drawdata/value_text.h"
+#include "output/sigla.h"
 
 using namespace okel::drawdata;
 
@@ -44,4 +45,18 @@ TEST(DrawingValue, RangesAndAngles) {
   EXPECT_EQ(drawingDMS(20.5, ValueStyle::CadPoint), "20° 30' 00''");
   EXPECT_EQ(drawingDMS(14.2178, ValueStyle::CadComma), "14° 13' 04''");
   EXPECT_EQ(drawingDMS(0, ValueStyle::CadPoint), "0° 00' 00''");
+}
+
+// The sigla of the drawing table goes on two lines from 80 characters, cut at the
+// first blank from position 70.
+TEST(DrawingSigla, CutFromEightyCharacters) {
+  const std::string head(72, 'a');
+  const std::string s79 = head + " bbbbbb";            // 79 characters: one line
+  const std::string s80 = head + " bbbbbbb";           // 80: cut at the blank
+  const std::string s95 = std::string(75, 'c') + " d" + std::string(18, 'e');
+  EXPECT_EQ(okel::output::splitSigla(s79, 80).second, "");
+  EXPECT_EQ(okel::output::splitSigla(s80, 80).first, head);
+  EXPECT_EQ(okel::output::splitSigla(s80, 80).second, "bbbbbbb");
+  EXPECT_EQ(okel::output::splitSigla(s95, 80).first, std::string(75, 'c'));
+  EXPECT_EQ(okel::output::splitSigla(s80).second, "");  // output's reports cut from 90
 }
