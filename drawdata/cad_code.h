@@ -55,8 +55,7 @@ struct CadNameCheck {
 CadNameCheck checkCadName(const std::string& typed, const std::filesystem::path& workDir = ".");
 
 // The code file's content: " Codice = " + name, the forty records, the notes.
-RecordWriter cadCodeContent(const GearValues& v, const GearNotes& notes, const std::string& codeName,
-                            ValueStyle style);
+RecordWriter cadCodeContent(const GearValues& v, const GearNotes& notes, const std::string& codeName, ValueStyle style);
 
 // The two files of the typed path (relative to workDir unless absolute), each
 // written atomically; when the second cannot be written the first is put back

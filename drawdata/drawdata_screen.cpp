@@ -48,7 +48,7 @@ DrawdataScreen::DrawdataScreen(frame::Program& program)
     : program_(program), form_(program.form()), canvas_(program.canvas()) {}
 
 void DrawdataScreen::layout() {
-  const char* captions[kCommandCount] = {"&1 - pignone", "&2 - ruota", "&Codice per il CAD",
+  const char* captions[kCommandCount] = {"&1 - pignone", "&2 - ruota",        "&Codice per il CAD",
                                          "&Stampa",      "Esc = menu gener.", "Menu"};
   const int keys[kCommandCount] = {'1', '2', 'C', 'S', kKeyEsc, kMenuKey};
   const frame::Place places[kCommandCount] = {{0.03, 0.03, 0.15, 0.05}, {0.19, 0.03, 0.15, 0.05},
@@ -61,7 +61,8 @@ void DrawdataScreen::layout() {
     label_[i] = form_.addLabel("", {0.10, top, 0.80, 0.035});
     box_[i] = form_.addBox("nota" + std::to_string(i + 1), {0.10, top + 0.035, 0.82, 0.035}, label_[i]);
   }
-  separatorLabel_ = form_.addLabel("Separatore decimale (farvi click se si vuol commutare):", {0.10, 0.30, 0.80, 0.035});
+  separatorLabel_ =
+      form_.addLabel("Separatore decimale (farvi click se si vuol commutare):", {0.10, 0.30, 0.80, 0.035});
   separatorBox_ = form_.addBox("separatore", {0.10, 0.335, 0.15, 0.035}, separatorLabel_);
   nameLabel_ = form_.addLabel("[disco:] [\\directory\\] Nome file = Codice per il CAD, senza suffisso:",
                               {0.10, 0.40, 0.80, 0.035});
@@ -229,8 +230,10 @@ void DrawdataScreen::onKey(int key) {
 bool DrawdataScreen::onBoxKey(int box, int code) {
   code = frame::upperKey(code);
   if (mode_ == Mode::SaveNotes) {
-    if (code == kKeyEnter) saveNotes();
-    else showCommands();
+    if (code == kKeyEnter)
+      saveNotes();
+    else
+      showCommands();
     return true;
   }
   if (box == separatorBox_) {  // clicked, never typed into
@@ -301,7 +304,8 @@ void DrawdataScreen::storeNote(int slot) {
     // The notes files hold quoted texts: a double quote would end the note early.
     showNotes(noteFirst_);
     canvas_.setColor(frame::kRed);
-    canvas_.printAt(0, 28, "Niente virgolette nelle note!  Correggere la nota " + std::to_string(noteFirst_ + slot + 1) + ".");
+    canvas_.printAt(0, 28,
+                    "Niente virgolette nelle note!  Correggere la nota " + std::to_string(noteFirst_ + slot + 1) + ".");
     canvas_.setColor(frame::kBlack);
     noteSlot_ = slot;
     form_.setBoxText(box_[static_cast<std::size_t>(slot)], text);
@@ -425,10 +429,10 @@ void DrawdataScreen::writeCode() {
 
 void DrawdataScreen::askSaveNotes() {
   mode_ = Mode::SaveNotes;
-  showScreenHead({"Codice per il CAD scritto nei file " + job_.gear(gear_).path + ".txt e " + job_.gear(gear_).path +
-                  ".wri."});
-  form_.setLabelText(saveLabel_, "Salviamo le note nel file " + noteFileName(gear_) + " ? " +
-                                     " ( Invio = Sì, altro tasto = No )");
+  showScreenHead(
+      {"Codice per il CAD scritto nei file " + job_.gear(gear_).path + ".txt e " + job_.gear(gear_).path + ".wri."});
+  form_.setLabelText(saveLabel_,
+                     "Salviamo le note nel file " + noteFileName(gear_) + " ? " + " ( Invio = Sì, altro tasto = No )");
   form_.setLabelVisible(saveLabel_, true);
   form_.setBoxText(saveBox_, "Sì");
   form_.setBoxVisible(saveBox_, true);

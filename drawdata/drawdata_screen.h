@@ -52,10 +52,10 @@ class DrawdataScreen {
   frame::Canvas& canvas_;
   DrawingJob job_;
   Mode mode_ = Mode::Commands;
-  int gear_ = 0;         // the selected gear, 0 none
-  int noteFirst_ = 0;    // the note in the first box (0 or 7)
-  int noteSlot_ = 0;     // the box taking the note being typed
-  int entry_ = 0;        // the tolerance asked now
+  int gear_ = 0;           // the selected gear, 0 none
+  int noteFirst_ = 0;      // the note in the first box (0 or 7)
+  int noteSlot_ = 0;       // the box taking the note being typed
+  int entry_ = 0;          // the tolerance asked now
   bool produced_ = false;  // a code or a printout made since the start
   ValueStyle cadStyle_ = ValueStyle::CadPoint;
   std::string pending_;  // a message for the next commands page

@@ -36,10 +36,10 @@ struct DrawingJob {
   std::string header;  // "Elaborazione n. ..." of CODICI and modCount
   OkelData data;
   CheckTable table;
-  std::array<GearDrawing, 2> gears;  // pinion, wheel (or single gear)
+  std::array<GearDrawing, 2> gears;         // pinion, wheel (or single gear)
   double centreUpper = 0, centreLower = 0;  // deviations of the centre distance, mm
   bool centreChanged = false;
-  std::string lastName;                  // the last CAD name typed
+  std::string lastName;                   // the last CAD name typed
   std::vector<std::string> noteProblems;  // note files present but unreadable
 
   bool pair() const { return data.isPair(); }

@@ -18,8 +18,7 @@ std::string whole(double z) { return drawingValue(z, kPaper); }
 class Sheet {
  public:
   Sheet(frame::Canvas& c, const DrawingJob& job, int g)
-      : c_(c), job_(job), d_(job.data), g_(g), v_(gearValues(job, g)),
-        r_(drawingRecords(v_, kPaper)) {}
+      : c_(c), job_(job), d_(job.data), g_(g), v_(gearValues(job, g)), r_(drawingRecords(v_, kPaper)) {}
 
   void print() {
     pairSection();
@@ -83,8 +82,7 @@ class Sheet {
     else
       text("RUOTA DI" + whole(d_.Z2) + " DENTI  " + interni + " ingranante con pignone di" + whole(d_.Z1) + " denti");
     row("Interasse di funzionamento (nominale)", "A' =" + r_[2].value);
-    if (job_.centreToleranceGiven())
-      row("Tolleranza sull'interasse", drawingRange(v_.awUpper, v_.awLower, kPaper));
+    if (job_.centreToleranceGiven()) row("Tolleranza sull'interasse", drawingRange(v_.awUpper, v_.awLower, kPaper));
     row("Diametro primitivo di funzionamento", "D' =" + r_[5].value);
     row("Diametro limite teorico di contatto al piede", "Dcf =" + (v_.Dcf == 99999 ? std::string("  -") : r_[6].value));
     item("Diametro limite effettivo di contatto al piede", 8);

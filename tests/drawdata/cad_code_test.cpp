@@ -1,5 +1,7 @@
 // The CAD code of a gear: its name from the typed path, the names refused, the
 // forty records worked by hand, and the two files written whole or not at all.
+#include "drawdata/cad_code.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <fstream>
 
 #include "common/files/records.h"
-#include "drawdata/cad_code.h"
 #include "support/tempdir.h"
 
 using namespace okel;
@@ -88,28 +89,26 @@ std::string valueOf(const std::array<DrawingRecord, kRecordCount>& r, int i) {
 
 TEST(CadRecords, GroundPinionWorkedByHand) {
   const auto r = drawingRecords(gearValues(groundPinionJob(), 1), ValueStyle::CadPoint);
-  const char* keys[] = {" Z =", " zconiug =", " Aw =", " scost_Aw_s =", " scost_Aw_i =", " Dw =", " Dcf =",
-                        " DcfL =", " Mn =", " alfa_n =", " alfa_n_dms =", " beta =", " beta_dms =", " beta_b =",
-                        " beta_b_dms =", " X =", " D =", " Db =", " Da =", " scost_Da_s =", " scost_Da_i =", " Df =",
-                        " H =", " Ha0/Mn =", " roa0/Mn =", " U0/Mn =", " Us [mm] =", " Zw =", " Wn_nom =",
-                        " scost0_Wn_s =", " scost0_Wn_i =", " scost_Wn_s =", " scost_Wn_i =", " Bw =", " phi =",
-                        " M_nom =", " scost0_M_s =", " scost0_M_i =", " scost_M_s =", " scost_M_i ="};
+  const char* keys[] = {
+      " Z =",           " zconiug =",    " Aw =",         " scost_Aw_s =", " scost_Aw_i =", " Dw =",
+      " Dcf =",         " DcfL =",       " Mn =",         " alfa_n =",     " alfa_n_dms =", " beta =",
+      " beta_dms =",    " beta_b =",     " beta_b_dms =", " X =",          " D =",          " Db =",
+      " Da =",          " scost_Da_s =", " scost_Da_i =", " Df =",         " H =",          " Ha0/Mn =",
+      " roa0/Mn =",     " U0/Mn =",      " Us [mm] =",    " Zw =",         " Wn_nom =",     " scost0_Wn_s =",
+      " scost0_Wn_i =", " scost_Wn_s =", " scost_Wn_i =", " Bw =",         " phi =",        " M_nom =",
+      " scost0_M_s =",  " scost0_M_i =", " scost_M_s =",  " scost_M_i ="};
   for (int i = 0; i < kRecordCount; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i)].key, keys[i]) << i + 1;
   const std::pair<int, const char*> values[] = {
-      {1, "20"}, {2, "40"}, {3, "60.5"}, {4, "+0.05"}, {5, "-0.05"},
-      {6, "40.333"},  // 3 decimals
-      {7, "99999"}, {8, "36.12"}, {9, "2"}, {10, "20"}, {11, "20° 00' 00''"}, {12, "0"},
-      {16, "+0.25"},
-      {17, "40"},        // d = 2 * 20
-      {18, "37.5877"},  // db = 40 cos 20 = 37.5877048 to 5 decimals
-      {19, "45"}, {20, "0"}, {21, "-0.1"}, {22, "36"}, {23, "4.5"},
-      {24, "1.25"}, {25, "+0.25"}, {26, "0"},
-      {27, "+0.02"},  // Us = (0.05 - 0.03) * 2 / 2
-      {28, "3"}, {29, "15.654"},
-      {30, "-0.02"}, {31, "-0.06"},  // cutting: the larger first
-      {32, "-0.06"}, {33, "-0.1"},   // final
-      {34, "0"},                     // spur: no width read
-      {35, "3.5"}, {36, "46.123"}, {37, "-0.03"}, {38, "-0.09"}, {39, "-0.12"}, {40, "-0.2"},
+      {1, "20"},       {2, "40"},      {3, "60.5"},   {4, "+0.05"},  {5, "-0.05"},         {6, "40.333"},  // 3 decimals
+      {7, "99999"},    {8, "36.12"},   {9, "2"},      {10, "20"},    {11, "20° 00' 00''"}, {12, "0"},
+      {16, "+0.25"},   {17, "40"},  // d = 2 * 20
+      {18, "37.5877"},              // db = 40 cos 20 = 37.5877048 to 5 decimals
+      {19, "45"},      {20, "0"},      {21, "-0.1"},  {22, "36"},    {23, "4.5"},          {24, "1.25"},
+      {25, "+0.25"},   {26, "0"},      {27, "+0.02"},                 // Us = (0.05 - 0.03) * 2 / 2
+      {28, "3"},       {29, "15.654"}, {30, "-0.02"}, {31, "-0.06"},  // cutting: the larger first
+      {32, "-0.06"},   {33, "-0.1"},                                  // final
+      {34, "0"},                                                      // spur: no width read
+      {35, "3.5"},     {36, "46.123"}, {37, "-0.03"}, {38, "-0.09"}, {39, "-0.12"},        {40, "-0.2"},
   };
   for (const auto& [i, v] : values) EXPECT_EQ(valueOf(r, i), v) << "record " << i;
 }
@@ -124,7 +123,8 @@ TEST(CadRecords, DashesWhereNothingIsStored) {
   EXPECT_EQ(valueOf(r, 29), "15,654");
   // The wheel has no analyses; a broken table with the flags and no values neither.
   r = drawingRecords(gearValues(job, 2), ValueStyle::CadPoint);
-  for (int i = 28; i <= 40; ++i) EXPECT_EQ(r[static_cast<std::size_t>(i - 1)].key + r[static_cast<std::size_t>(i - 1)].value, " - -") << i;
+  for (int i = 28; i <= 40; ++i)
+    EXPECT_EQ(r[static_cast<std::size_t>(i - 1)].key + r[static_cast<std::size_t>(i - 1)].value, " - -") << i;
   job.table.at(2, kStoredFlags, kColSpan) = 1, job.table.at(2, kStoredFlags, kColPins) = 1;
   job.table.at(2, kFinalSecond, kColSpan) = std::nan("");
   r = drawingRecords(gearValues(job, 2), ValueStyle::CadPoint);

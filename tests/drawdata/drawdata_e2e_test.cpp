@@ -98,8 +98,9 @@ TEST(DrawdataE2E, CadCodeAndNotesOfThePinion) {
   const auto& t = okel->checkTable;  // rows 1, 3, 5, 7, 9: the pinion
 
   ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
-  const RunResult r = runDrawdata(dir, "1" + enters(14) + "0.1{Enter}-0.1{Enter}0.05{Enter}-0.05{Enter}"
-                                       "C{click:Separatore}{click:[disco:]}pezzo{Enter}{Enter}S{Esc}");
+  const RunResult r = runDrawdata(dir, "1" + enters(14) +
+                                           "0.1{Enter}-0.1{Enter}0.05{Enter}-0.05{Enter}"
+                                           "C{click:Separatore}{click:[disco:]}pezzo{Enter}{Enter}S{Esc}");
   ::unsetenv("OKEL_PRINT_DIR");
   EXPECT_EQ(r.out, "");  // the menu is still open beneath: nothing is started
   // The printout names the code written, with the tolerances typed.
@@ -205,7 +206,8 @@ TEST(DrawdataE2E, NotesScreenAndNamesRefused) {
   EXPECT_TRUE(has(dump, "box\tnota1\tMateriale 18NiCrMo5\n")) << dump;
   EXPECT_TRUE(has(dump, "box\tnota2\tCementato\n"));
   EXPECT_TRUE(has(dump, "label\t7 Nota n.\n"));
-  EXPECT_TRUE(has(dump, "\tINPUT NOTE  per CAD e stampa. Se già assegnate, sono riproposte per eventuali correzioni.\n"));
+  EXPECT_TRUE(
+      has(dump, "\tINPUT NOTE  per CAD e stampa. Se già assegnate, sono riproposte per eventuali correzioni.\n"));
   // A double quote is refused.
   runDrawdata(dir, "1A\"B{Enter}");
   dump = dir.read("d.txt");

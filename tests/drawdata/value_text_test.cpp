@@ -1,11 +1,12 @@
 // The value texts of the drawing table: signs below 1, separators, zero, ranges
 // and degrees-minutes-seconds.
+#include "drawdata/value_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "drawdata/value_text.h"
 #include "output/sigla.h"
 
 using namespace okel::drawdata;
@@ -51,8 +52,8 @@ TEST(DrawingValue, RangesAndAngles) {
 // first blank from position 70.
 TEST(DrawingSigla, CutFromEightyCharacters) {
   const std::string head(72, 'a');
-  const std::string s79 = head + " bbbbbb";            // 79 characters: one line
-  const std::string s80 = head + " bbbbbbb";           // 80: cut at the blank
+  const std::string s79 = head + " bbbbbb";   // 79 characters: one line
+  const std::string s80 = head + " bbbbbbb";  // 80: cut at the blank
   const std::string s95 = std::string(75, 'c') + " d" + std::string(18, 'e');
   EXPECT_EQ(okel::output::splitSigla(s79, 80).second, "");
   EXPECT_EQ(okel::output::splitSigla(s80, 80).first, head);
