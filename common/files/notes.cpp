@@ -17,16 +17,8 @@ std::string noteFileName(int gear) { return "Fnote" + std::to_string(gear) + ".t
 
 Result<GearNotes> readNotes(int gear, const std::filesystem::path& dir) {
   const std::string name = noteFileName(gear);
-  auto content = readWholeFile(findFileNoCase(dir, name), name);
-  if (!content) return content.error();
-  RecordReader in(name, std::move(*content));
-  GearNotes notes;
-  for (auto& n : notes) {
-    if (in.atEnd()) break;
-    in.text(n);
-  }
-  if (in.failed()) return *in.error();
-  return notes;
+  return readRecords<GearNotes>(findFileNoCase(dir, name), name,
+                                [](RecordReader& in, GearNotes& notes) { noteFields(in, notes); });
 }
 
 std::optional<FileError> writeNotes(int gear, const GearNotes& notes, const std::filesystem::path& dir) {

@@ -17,7 +17,7 @@ using GearNotes = std::array<std::string, kNoteCount>;
 // "Fnote1.txt" for gear 1, "Fnote2.txt" for gear 2.
 std::string noteFileName(int gear);
 
-// The notes of gear g; a file holding fewer than fourteen leaves the rest empty.
+// The notes of gear g; a file with fewer than fourteen texts is incomplete.
 Result<GearNotes> readNotes(int gear, const std::filesystem::path& dir = ".");
 std::optional<FileError> writeNotes(int gear, const GearNotes& notes, const std::filesystem::path& dir = ".");
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/files/notes.h"
 #include "common/files/records.h"
 #include "support/tempdir.h"
 
@@ -176,4 +177,17 @@ TEST(CadCodeFiles, BothFilesOrNone) {
   fs::create_directory(dir / "cad/nuovo.wri");
   EXPECT_TRUE(writeCadCode("cad/nuovo", content, dir.path()));
   EXPECT_FALSE(fs::exists(dir / "cad/nuovo.txt"));
+}
+
+TEST(NoteFiles, RoundTripWithCommasAndAnyCase) {
+  TempDir dir;
+  GearNotes notes;
+  notes[0] = "Materiale 18NiCrMo5, cementato";
+  notes[13] = "Ultima nota";
+  ASSERT_FALSE(writeNotes(2, notes, dir.path()));
+  std::filesystem::rename(dir / "Fnote2.txt", dir / "FNOTE2.TXT");
+  const auto back = readNotes(2, dir.path());
+  ASSERT_TRUE(back) << back.error().message();
+  EXPECT_EQ(*back, notes);
+  EXPECT_EQ(readNotes(1, dir.path()).error().kind, FileError::Kind::Missing);
 }

@@ -199,7 +199,14 @@ TEST(DrawdataE2E, NotesScreenAndNamesRefused) {
   OkelData d = makeGears({1, 20, 0, 20, 40, 1, 30}, GearSpec{.Da = 22}, GearSpec{.Da = 42});
   d.pair.sigla = "spur 20/40";
   computed(dir, d);
+  // A note file cut short is named on the commands page; the notes stay empty.
   dir.write("Fnote1.txt", "\"Materiale 18NiCrMo5\"\n\"Cementato\"\n");
+  runDrawdata(dir, "");
+  EXPECT_TRUE(has(dir.read("d.txt"), "\tIl file \"Fnote1.txt\" è incompleto: finisce prima del valore 3.\n"))
+      << dir.read("d.txt");
+  std::string notes = "\"Materiale 18NiCrMo5\"\n\"Cementato\"\n";
+  for (int i = 0; i < 12; ++i) notes += "\"\"\n";
+  dir.write("Fnote1.txt", notes);
   // The notes read back into their boxes; a click on box 2 goes back to note 2.
   runDrawdata(dir, "1{Enter}{Enter}{Enter}{click:2 Nota n.}");
   std::string dump = dir.read("d.txt");
