@@ -177,6 +177,7 @@ void DrawdataScreen::showScreenHead(const std::vector<std::string>& lines) {
     y += frame::kLineHeight;
   }
   form_.setButtonVisible(button_[kMenu], true);
+  form_.setKeyCode(kMenuKey);  // a click on the background shows the commands again
 }
 
 void DrawdataScreen::onKey(int key) {
