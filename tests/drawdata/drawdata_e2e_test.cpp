@@ -281,6 +281,21 @@ TEST(DrawdataE2E, SingleGearPrintsWithoutConjugation) {
   EXPECT_TRUE(has(text, "Numero di denti"));
 }
 
+TEST(DrawdataE2E, InternalWheelPrintout) {
+  TempDir dir;
+  computed(dir, internalPair());
+  ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
+  runDrawdata(dir, "2{Esc}S");
+  ::unsetenv("OKEL_PRINT_DIR");
+  const auto pdfs = printedPdfs(dir / "stampe");
+  ASSERT_EQ(pdfs.size(), 1u);
+  const std::string text = pdfText(dir.read("stampe/" + pdfs[0].path.filename().string()));
+  EXPECT_TRUE(has(text, "RUOTA DI 60 DENTI  interni ingranante con pignone di 20 denti")) << text;
+  EXPECT_TRUE(has(text, "( X = 0 secondo DIN 3960)"));
+  EXPECT_FALSE(has(text, "Con taglio di creatore"));  // no hob for an internal wheel
+  EXPECT_TRUE(has(text, "In caso di utensile-pignone, Df e H sono soltanto orientativi."));
+}
+
 TEST(DrawdataE2E, FormGroundGearHasNoCode) {
   TempDir dir;
   OkelData d = mesysSingleGear();
