@@ -1,6 +1,7 @@
 // The designer's caption of the job (sigla) laid out on one or two lines.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace okel::output {
@@ -13,5 +14,8 @@ struct SiglaLines {
 // position 70 (the blank itself is dropped); with no blank there it is cut after
 // character 90. A shorter sigla is one line.
 SiglaLines splitSigla(const std::string& sigla);
+// The same with another length from which the sigla is cut (the drawing data
+// cut from 80 characters).
+SiglaLines splitSigla(const std::string& sigla, std::size_t cutFrom);
 
 }  // namespace okel::output

@@ -82,13 +82,6 @@ std::string upperFile(std::string s) {
 
 // The file-name part of a typed path: after the last separator, or after the
 // first ':' when there is none.
-std::string fileNameOf(const std::string& typed) {
-  const auto sep = typed.find_last_of("\\/");
-  if (sep != std::string::npos) return typed.substr(sep + 1);
-  const auto colon = typed.find(':');
-  return colon == std::string::npos ? typed : typed.substr(colon + 1);
-}
-
 bool isExample(const std::string& typed) {
   if (typed.size() < 5) return false;
   const std::string tail = upperFile(typed.substr(typed.size() - 5));
@@ -188,6 +181,13 @@ Result<OkelData> parseArchive(const std::string& content, const std::string& dis
   d.alfaT = fat(ftn(d.alfaN) / fcs(d.beta));
   d.pair.Xsum = d.gear2.X + d.sign2 * d.gear1.X;
   return d;
+}
+
+std::string fileNameOf(const std::string& typed) {
+  const auto sep = typed.find_last_of("\\/");
+  if (sep != std::string::npos) return typed.substr(sep + 1);
+  const auto colon = typed.find(':');
+  return colon == std::string::npos ? typed : typed.substr(colon + 1);
 }
 
 fs::path archiveFilePath(const std::string& typed) {

@@ -38,6 +38,9 @@ Result<OkelData> readArchive(const std::filesystem::path& path, const std::strin
 // A path as typed (backslashes or slashes, relative to the working folder) as a
 // path of this system.
 std::filesystem::path archiveFilePath(const std::string& typed);
+// The file-name part of a typed path: what follows the last "\\" or "/", or,
+// with neither, the first ":" (a drive letter); the whole text otherwise.
+std::string fileNameOf(const std::string& typed);
 
 // The checks of a path typed at the save prompt.
 struct ArchiveNameCheck {

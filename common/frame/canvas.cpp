@@ -50,6 +50,13 @@ void Canvas::sPagS() {
   }
   auto& p = printerPage_;
   p.box(-3, 8, 157, 16);
+  if (boxHeading_) {
+    boxHeadingStart();
+    printoutOpen_ = true;
+    lineStep_ = 0.8;
+    sL0y();
+    return;
+  }
   std::string title = printTitle_;
   if (pair_) {
     // The page number inside the header box: a title too long to leave room for it
@@ -85,6 +92,24 @@ void Canvas::sPagS() {
   printoutOpen_ = true;
   lineStep_ = 0.8;
   sL0y();
+}
+
+void Canvas::boxHeadingStart() {
+  auto& p = printerPage_;
+  p.text(boxHeadingX_, 10, *boxHeading_, printerFont_);
+  x_ = 0;
+  yPrinter_ = 17;
+  if (pageCounter_ == 1) {
+    for (std::size_t i = 0; i < sigla_.size(); ++i) {
+      if (i > 0) yPrinter_ += kLineHeight;
+      p.text(0, yPrinter_, sigla_[i], printerFont_);
+    }
+    yPrinter_ += sigla_.empty() ? 2 : 6.45;
+    p.line(157, yPrinter_, -3, yPrinter_, kBlack, 2);
+  } else if (continued_) {
+    p.text(0, yPrinter_, " (seguito)", printerFont_);
+    continued_ = false;
+  }
 }
 
 void Canvas::keyPrompt(const std::string& text) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ class Canvas {
   void setPrintTitle(std::string t) { printTitle_ = std::move(t); }
   void setBreakY(double y) { breakY_ = y; }  // 265; 255 or 260 where a program says so
   void setPrintTop(double top) { printTop_ = top; }  // top edge of the printed page: -10, -5 in checks
+  // A page start whose header box holds only this line at (x, 10), without the
+  // title, page number and header line; the sigla then starts at y = 17 and a
+  // rule follows it (the drawing data). An empty optional restores the usual start.
+  void setBoxHeading(std::optional<std::string> line, double x = 15) {
+    boxHeading_ = std::move(line);
+    boxHeadingX_ = x;
+  }
   double breakY() const { return breakY_; }
   // A program's own screen page and line advance (the calibration programs use
   // (0,0)-(210,125) from -25 and 4.415 units); sScalV applies the scale.
@@ -126,6 +134,8 @@ class Canvas {
   Page& active() { return device_ == Device::Screen ? screen_ : printerPage_; }
   double& activeY() { return device_ == Device::Screen ? yScreen_ : yPrinter_; }
   void finishPrintedPage();
+  // The lines under the box of a page whose box holds the heading line.
+  void boxHeadingStart();
 
   int screenWidthPx_ = 1024;
   Measure measure_;
@@ -143,6 +153,8 @@ class Canvas {
   double lineHeight_ = kLineHeight;
   double breakY_ = kDefaultBreakY;
   double printTop_ = -10;
+  std::optional<std::string> boxHeading_;
+  double boxHeadingX_ = 15;
   int pageCounter_ = 0;
   bool printoutOpen_ = false;
   bool continued_ = false;
