@@ -83,8 +83,9 @@ void MachiningScreen::onOptionKey(int key) {
 
 // Form grinding has its own dialogue; until it is there the gear goes back to the menu.
 void MachiningScreen::formGrindingNotice() {
-  std::vector<std::string> text{finishingNotice(3)};
-  waitForMenu(text, 0);
+  const CutAnalysis a = analyseCut(".", *job_);
+  if (cutFailed(a)) return;
+  waitForMenu({finishingNotice(3)}, 0);
 }
 
 // ---- generating grinding ----
@@ -230,20 +231,7 @@ void MachiningScreen::runGrinding() {
   MachiningJob& job = *job_;
   setting_.rtMn = wheelTipRadii(job.record.rfMn, job.record.Mn, setting_.n, setting_.minMm, setting_.maxMm);
   const GrindingPass p = runGrindingPass(".", job, setting_);
-  switch (p.analysis.outcome) {
-    case CutOutcome::Done:
-      break;
-    case CutOutcome::NotAnalysable:
-      return waitForMenu(notAnalysableLines(), 0);
-    case CutOutcome::SeekFailed:
-      return waitForMenu(seekFailedLines(job.gear.U0Mn != 0, job.record.Xg0,
-                                         job.gear.ws.s > 0 && job.record.cutterFlag == 0 && job.record.arcFlag == 0),
-                         -1);
-    case CutOutcome::ErrorCondition:
-      return waitForMenu(errorConditionLines(true), 0);
-    case CutOutcome::FileFailed:
-      return fileFailure(*p.analysis.fileError);
-  }
+  if (cutFailed(p.analysis)) return;
   if (p.profileFailed) return waitForMenu(errorConditionLines(true), 0);
   if (p.fileError) return fileFailure(*p.fileError);
   record_.state = job.g == 1 ? state::kFill1 : state::kFill2;

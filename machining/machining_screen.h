@@ -9,6 +9,7 @@
 
 #include "common/files/handoff.h"
 #include "machining/contact_limit.h"
+#include "machining/cut_pass.h"
 #include "machining/grinding.h"
 #include "machining/grinding_texts.h"
 #include "machining/job.h"
@@ -56,6 +57,8 @@ class MachiningScreen {
   void refuse(int box);
   void runGrinding();
   void formGrindingNotice();
+  // The failures of the cut analysis on the screen, a key back to the menu; false when it was done.
+  bool cutFailed(const CutAnalysis& a);
 
   // Result and limit of a pass: the screen, OKEL's mate, curGear and state.
   void showLimit(const ContactLimit& limit, double& y);

@@ -31,20 +31,7 @@ void MachiningScreen::firstPass() {
 
   CutPass pass = runCutPass(".", job);
   const CutAnalysis& a = pass.analysis;
-  switch (a.outcome) {
-    case CutOutcome::Done:
-      break;
-    case CutOutcome::NotAnalysable:
-      return waitForMenu(notAnalysableLines(), 0);
-    case CutOutcome::SeekFailed:
-      return waitForMenu(seekFailedLines(job.gear.U0Mn != 0, job.record.Xg0,
-                                         job.gear.ws.s > 0 && job.record.cutterFlag == 0 && job.record.arcFlag == 0),
-                         -1);
-    case CutOutcome::ErrorCondition:
-      return waitForMenu(errorConditionLines(false), 0);
-    case CutOutcome::FileFailed:
-      return fileFailure(*a.fileError);
-  }
+  if (cutFailed(a)) return;
   page(dpf0Lines(a.Dpf0(), job.record.rootFlag));
   double y = 20 + canvas_.lineHeight() * (job.record.rootFlag != 0 ? 3 : 2);
   y = lines({dataReadyLine(job.g, job.pair())}, y) + canvas_.lineHeight();
@@ -55,6 +42,35 @@ void MachiningScreen::firstPass() {
   canvas_.keyPrompt();
   form_.refresh();
   form_.focusKeyBox();
+}
+
+bool MachiningScreen::cutFailed(const CutAnalysis& a) {
+  const MachiningJob& job = *job_;
+  const bool shaved = job.gear.finishKind == 2;
+  std::vector<std::string> text;
+  int curGear = 0;
+  switch (a.outcome) {
+    case CutOutcome::Done:
+      return false;
+    case CutOutcome::NotAnalysable:
+      text = notAnalysableLines();
+      break;
+    case CutOutcome::SeekFailed:
+      text = seekFailedLines(job.gear.U0Mn != 0, job.record.Xg0,
+                             job.gear.ws.s > 0 && job.record.cutterFlag == 0 && job.record.arcFlag == 0);
+      curGear = -1;
+      break;
+    case CutOutcome::ErrorCondition:
+      text = errorConditionLines(job.gear.finishKind != 0);
+      break;
+    case CutOutcome::FileFailed:
+      fileFailure(*a.fileError);
+      return true;
+  }
+  // A shaved gear can be tried with another cutter.
+  if (shaved) text.push_back(kNewCutterLine);
+  waitForMenu(text, curGear);
+  return true;
 }
 
 void MachiningScreen::showLimit(const ContactLimit& limit, double& y) {
@@ -79,25 +95,7 @@ void MachiningScreen::finishedFirstPass() {
   MachiningJob& job = *job_;
   const int kind = job.gear.finishKind;
   const CutAnalysis a = analyseCut(".", job);
-  switch (a.outcome) {
-    case CutOutcome::Done:
-      break;
-    case CutOutcome::NotAnalysable:
-      return waitForMenu(notAnalysableLines(), 0);
-    case CutOutcome::SeekFailed: {
-      auto text = seekFailedLines(job.gear.U0Mn != 0, job.record.Xg0,
-                                  job.gear.ws.s > 0 && job.record.cutterFlag == 0 && job.record.arcFlag == 0);
-      if (kind == 2) text.push_back(kNewCutterLine);
-      return waitForMenu(text, -1);
-    }
-    case CutOutcome::ErrorCondition: {
-      auto text = errorConditionLines(true);
-      if (kind == 2) text.push_back(kNewCutterLine);
-      return waitForMenu(text, 0);
-    }
-    case CutOutcome::FileFailed:
-      return fileFailure(*a.fileError);
-  }
+  if (cutFailed(a)) return;
   const auto rot = rotGFlags(".", job, false);
   const GraFile gra = cutGra(job, a.cut.rDpf0Mn, 0, kind == 2 ? 1 : 0, rot);
   std::optional<FileError> err = writeGra(".", graFileName(job.g), gra);
