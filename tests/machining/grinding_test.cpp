@@ -1,0 +1,205 @@
+// Generating grinding against independently worked values: the wheel-rack data,
+// the orientation table, the 0-degree wheel's minimum, the one-flank wheel tip
+// thickness, the ground profiles, and the margin of a step corner against a
+// construction in the plane.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/engine/points.h"
+#include "common/gearmath.h"
+#include "machining/grinding.h"
+#include "machining/step_margin.h"
+
+using namespace okel;
+using namespace okel::machining;
+
+namespace {
+
+// A helical gear worked by hand (mn 3, alfaN 20, beta 15, z 20, x 0.2, no
+// thinning, hob addendum 1.25): alfaT, r, rb, rf and the flank angle
+// psi = (pi/2 + 2 x tan alfaN)/z + inv alfaT.
+Az9cRecord helicalRecord() {
+  Az9cRecord c;
+  c.Mn = 3, c.z = 20, c.s = 1, c.beta = 15;
+  c.alfaT = 20.646896487046469;
+  c.rMn = 10.352761804100830, c.rbMn = 9.687816755989724, c.rfMn = 9.302761804100829;
+  c.psiF = c.psiC = 0.102272610921734;
+  c.xf = 0.2;
+  c.rDaLMn = c.rSm0Mn = c.raMn = 11.552761804100830;
+  return c;
+}
+
+TEST(WheelRack, TheGearsOwnAngleGivesTheGearsRack) {
+  const Az9cRecord c = helicalRecord();
+  const WheelRack w = wheelRack(c, 20, 20);
+  ASSERT_TRUE(w.ok);
+  EXPECT_EQ(w.betaG, 15);
+  EXPECT_EQ(w.alfaTG, c.alfaT);
+  EXPECT_EQ(w.rwGMn, c.rMn);
+  EXPECT_EQ(w.MnG, 3);
+  EXPECT_EQ(w.xG, 0.2);
+  // The general formulas just off the gear's angle come back to the same rack.
+  const WheelRack near = wheelRack(c, 20, 20 + 2e-6);
+  EXPECT_NEAR(near.betaG, 15, 1e-5);
+  EXPECT_NEAR(near.rwGMn, c.rMn, 1e-5);
+  EXPECT_NEAR(near.xG, 0.2, 1e-4);
+}
+
+TEST(WheelRack, FifteenDegreeWheelOnATwentyDegreeGear) {
+  const Az9cRecord c = helicalRecord();
+  const WheelRack w = wheelRack(c, 20, 15);
+  ASSERT_TRUE(w.ok);
+  // The wheel-rack meshes with the same base circle and normal base pitch.
+  EXPECT_NEAR(w.MnG * fcs(15), 3 * fcs(20), 1e-12);
+  EXPECT_NEAR(w.rwGMn * fcs(w.alfaTG), c.rbMn, 1e-12);
+  // Worked in Python from the gear's data.
+  EXPECT_NEAR(w.betaG, 14.583453307246, 1e-9);
+  EXPECT_NEAR(w.alfaTG, 15.475781226873, 1e-9);
+  EXPECT_NEAR(w.rwGMn, 10.052278935541, 1e-9);
+  EXPECT_NEAR(w.MnG, 2.918524161620, 1e-9);
+  EXPECT_NEAR(w.xG, 0.633207373659, 1e-9);
+  EXPECT_NEAR(oneFlankTipThickness(c, w, 15, c.rfMn + 0.1), 2.549824649259, 1e-9);
+}
+
+TEST(WheelRack, AdmissibleAngles) {
+  const Az9cRecord c = helicalRecord();
+  EXPECT_TRUE(admissibleAlfaNG(c, 20, 0));
+  EXPECT_TRUE(admissibleAlfaNG(c, 20, 45));
+  EXPECT_FALSE(admissibleAlfaNG(c, 20, -1));
+  EXPECT_FALSE(admissibleAlfaNG(c, 20, 90));
+  // sin(betaG) = sin 15 cos 20 / cos 76 > 1.
+  EXPECT_FALSE(admissibleAlfaNG(c, 20, 76));
+}
+
+TEST(OrientationTable, RowsWorkedByHand) {
+  const Az9cRecord c = helicalRecord();
+  const auto rows = orientationTable(c, wheelRack(c, 20, 15), 15, 0);
+  ASSERT_EQ(rows.size(), 14u);
+  EXPECT_NEAR(rows[0].q, 0.04, 1e-15);
+  EXPECT_NEAR(rows[13].q, 0.30, 1e-15);
+  EXPECT_FALSE(rows[0].underGrinding);
+  EXPECT_NEAR(rows[0].DpfGMm, 58.12706734901989, 1e-9);
+  EXPECT_NEAR(rows[13].DpfGMm, 58.434276084739196, 1e-9);
+  // A 10-degree wheel: rb cos alfaTG = 9.53131; the rows up to q = 0.22 work inside it.
+  const auto low = orientationTable(c, wheelRack(c, 20, 10), 10, 0);
+  int under = 0;
+  for (const auto& r : low) under += r.underGrinding;
+  const double limit = c.rbMn * fcs(wheelRack(c, 20, 10).alfaTG);
+  EXPECT_NEAR(limit, 9.531307911313094, 1e-12);
+  EXPECT_EQ(under, 10);
+}
+
+// The point the wheel-rack generates at phi = alfaTG is the corner of the
+// wheel flank: on the finished involute, at the radius of the orientation table.
+TEST(GroundProfile, WheelCornerGeneratesTheStartOfTheInvolute) {
+  const Az9cRecord c = helicalRecord();
+  for (double alfaNG : {15.0, 20.0, 25.0}) {
+    const WheelRack w = wheelRack(c, 20, alfaNG);
+    const double rt = c.rfMn + 0.3;
+    const Generator g = wheelGenerator(c, w, alfaNG, 0, rt);
+    const GenPoint p = sRackPoint(g, w.alfaTG, Reference::Tooth);
+    ASSERT_TRUE(p.ok);
+    EXPECT_NEAR(p.r, groundInvoluteStart(w, rt), 1e-9) << alfaNG;
+    const GenPoint inv = sInvolutePoint(g, p.r, c.psiF, Reference::Tooth);
+    EXPECT_NEAR(p.theta, inv.theta, 1e-9) << alfaNG;
+  }
+  const WheelRack w15 = wheelRack(c, 20, 15);
+  EXPECT_NEAR(2 * 3 * groundInvoluteStart(w15, c.rfMn + 0.3), 58.434276084739196, 1e-9);
+}
+
+TEST(GroundProfile, ZeroDegreeWheelMinimumAndProfile) {
+  const Az9cRecord c = helicalRecord();
+  // (rb - rf) Mn = 1.15516 mm: Int(115.516)/100 + 0.01.
+  EXPECT_NEAR(zeroDegreeMinDistance(c), 1.16, 1e-12);
+  GrindingSetting s;
+  s.alfaNG = 0;
+  const WheelRack w = wheelRack(c, 20, 0);
+  ASSERT_TRUE(w.ok);
+  EXPECT_EQ(w.xG, 0);
+  EXPECT_EQ(w.alfaTG, 0);
+  EXPECT_NEAR(w.rwGMn, c.rbMn, 1e-15);
+  const double rt = c.rfMn + 1.16 / 3;
+  ProfileXY cut{};
+  const GroundProfile p = groundProfile(c, w, s, rt, cut, 10.0);
+  ASSERT_TRUE(p.ok);
+  // The flank angle of the finished involute at rt, space reference.
+  const double alpha = std::acos(c.rbMn / rt);
+  const double flank = kPi / 20 - (c.psiF - (std::tan(alpha) - alpha));
+  for (int k = 0; k < 50; ++k) {
+    const Polar q = toPolar(p.points[k]);
+    EXPECT_NEAR(q.r, rt, 1e-12);
+    EXPECT_NEAR(q.theta, k * flank / 50, 1e-12);
+  }
+  EXPECT_NEAR(toPolar(p.points[50]).theta, flank, 1e-12);
+  EXPECT_NEAR(toPolar(p.points[98]).r, c.rDaLMn, 1e-12);
+  EXPECT_NEAR(toPolar(p.points[74]).r, 10.0, 1e-12);  // the cut profile's r1
+  EXPECT_EQ(p.rDpfMn, rt);
+}
+
+TEST(GroundProfile, WheelBelowTheRootGrindsTheWholeBottom) {
+  const Az9cRecord c = helicalRecord();
+  GrindingSetting s;
+  s.alfaNG = 20;
+  ProfileXY cut{};
+  const double rt = c.rfMn - 0.01;
+  const GroundProfile p = groundProfile(c, wheelRack(c, 20, 20), s, rt, cut, 10.0);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.crossing.rInt, rt);
+  EXPECT_EQ(p.crossing.thetaInt, 0);
+  EXPECT_EQ(p.crossing.j, 0);
+  EXPECT_EQ(p.crossing.m, 0);
+  EXPECT_EQ(p.underGrinding, 0);
+  EXPECT_EQ(p.phiEnd, c.alfaT);
+}
+
+TEST(GroundProfile, WheelTipRadii) {
+  const auto one = wheelTipRadii(9, 3, 1, 0.06, 0.06);
+  EXPECT_NEAR(one[0], 9.02, 1e-15);
+  EXPECT_EQ(one[1], 0);
+  const auto three = wheelTipRadii(9, 3, 3, 0.05, 0.25);
+  EXPECT_NEAR(three[0], 9 + 0.05 / 3, 1e-15);
+  EXPECT_NEAR(three[1], 9 + 0.15 / 3, 1e-15);
+  EXPECT_NEAR(three[2], 9 + 0.25 / 3, 1e-15);
+  EXPECT_EQ(three[3], 0);
+}
+
+// Spur pair z 20/30, mn 3, x 0, a' 75, the mate's tip diameter 96. The margin
+// of a point at 27.5 mm and 0.07 rad (tooth reference) was checked in Python by
+// turning the pair in mesh from the pitch point (gear flank through it, mate
+// tooth at pi - psi_wm) until the mate's tip corner lay on the circle of
+// 27.5 mm on the approach side, and measuring the arc from the corner to the
+// point: 0.845780540846 mm.
+TEST(StepMargin, StepCornerAgainstAConstructionInThePlane) {
+  MateCorner m;
+  m.ramMm = 48, m.Aw = 75, m.zm = 30, m.z = 20, m.sm = 1;
+  m.psiAm = 0.023043748687589;
+  m.phi0 = 0.157079632679490;
+  m.reachMm = 27;
+  const auto v = pointMargin(m, 27.5, 0.07);
+  ASSERT_TRUE(v);
+  EXPECT_NEAR(*v, 0.845780540846, 1e-9);
+  // Points the mate's tip never reaches give no margin.
+  EXPECT_FALSE(pointMargin(m, 26.5, 0.07));
+  EXPECT_FALSE(pointMargin(m, 124, 0.07));
+}
+
+TEST(StepMargin, MateCornerOfOkelData) {
+  OkelData d;
+  d.kind = 3;
+  d.Mn = 3, d.alfaN = 20, d.beta = 0;
+  d.Z1 = 20, d.Z2 = 30, d.sign2 = 1;
+  d.gear1.X = d.gear2.X = 0;
+  d.gear2.DaL = d.gear2.Da = 96;
+  d.pair.Aw = 75, d.pair.dw1 = 60, d.pair.dw2 = 90, d.pair.alfaTw = 20;
+  Az9cRecord c;
+  c.Mn = 3, c.z = 20, c.s = 1;
+  c.rbMn = 10 * fcs(20);
+  c.psiF = kPi / 40 + fnv(20);
+  const MateCorner m = mateCorner(d, 1, c);
+  EXPECT_NEAR(m.psiAm, 0.023043748687589, 1e-12);
+  EXPECT_NEAR(m.phi0, 0.157079632679490, 1e-12);
+  EXPECT_NEAR(m.reachMm, 27, 1e-12);
+}
+
+}  // namespace
