@@ -269,4 +269,72 @@ TEST(GrindingE2E, OptionsOfASpurPairAndTheIOption) {
   EXPECT_EQ(run.result.out, "");
 }
 
+// A 12-tooth pinion, undercut by the hob and ground by form: when its fillet
+// would limit the wheel, the pair is not analysed and nothing is stored.
+TEST(GrindingE2E, FormGroundUndercutPinionThatWouldLimitTheWheelStoresNothing) {
+  TempDir dir;
+  OkelData d = okel::test::makeGears(
+      {.Mn = 2, .Z1 = 12, .Z2 = 40, .Aw = 52},
+      {.Da = 28, .IbnMn = 0.02, .Ibn0Mn = -0.08, .buildText = "- Profilo II e rettifica"}, {.Da = 84});
+  d.pair.sigla = "sottotaglio";
+  d.gear1.tipState = d.gear2.tipState = 1;
+  calculate(dir, d);
+  handOver(dir, 1);
+  MachiningRun run = runMachining(dir, "2x");
+  ASSERT_EQ(run.result.out, "next: menu\n") << dumpLines(run.dump);
+  auto az9e = readAz9e(dir.path(), 1);
+  ASSERT_TRUE(az9e);
+  // What the form grinding leaves for fill's choice: a wheel profile starting
+  // where the cut involute does, grinding kind 2, a straight segment deviated by -3 degrees.
+  Az9fFile f;
+  f.points = az9e->points;
+  f.rDpfMn = az9e->rDpf0Mn;
+  ASSERT_FALSE(writeAz9f(dir.path(), "AZ9F1", f));
+  GraFile gra;
+  gra.g = 1, gra.title = "Elaborazione", gra.profileFile = "AZ9F1", gra.profileCount = gra.chosenProfile = 1;
+  gra.grindingKind = 2, gra.deviation = -3, gra.rDpfMn = az9e->rDpf0Mn;
+  ASSERT_FALSE(writeGra(dir.path(), "GRA", gra));
+  ASSERT_FALSE(writeAz9g(dir.path(), "AZ9G", Az9gFile{.title = "PIGNONE  1"}));
+  auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  HandoffRecord r = rec->record;
+  r.state = state::kMachiningPass2_1;
+  ASSERT_FALSE(writeHandoff(r, dir.path()));
+  const std::string okelBefore = dir.read("OKEL");
+
+  run = runMachining(dir, "{Enter}");
+  const std::string texts = dumpLines(run.dump);
+  EXPECT_EQ(run.result.out, "next: menu\n") << texts;
+  for (const char* l : {"La concomitanza del sottotaglio e della rettifica di forma pu\u00F2\n",
+                        "dare falso contatto. Non viene analizzata in dettaglio da Unev.\n",
+                        "Pu\u00F2 darsi che la deviazione negativa del tratto rettilineo\n",
+                        "eviti il falso contatto, a scapito del rapporto di condotta.\n",
+                        "Se volete un'analisi, simulate una rettifica a inviluppo.\n"})
+    EXPECT_TRUE(has(texts, l)) << l << texts;
+  rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->record.state, state::kMenu);
+  EXPECT_EQ(rec->record.mach1, 0);
+  EXPECT_EQ(dir.read("OKEL"), okelBefore);
+  EXPECT_FALSE(std::filesystem::exists(dir / "RotG1"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "GRA1"));
+}
+
+// A shaved gear whose cut profile cannot be defined is offered another cutter.
+TEST(GrindingE2E, ShavedGearFailureOffersAnotherCutter) {
+  TempDir dir;
+  calculate(dir, finishedPair("- Profilo II e sbarbatura"));
+  handOver(dir, 1);
+  auto c = readAz9c(dir.path(), 1);
+  ASSERT_TRUE(c);
+  c->rootFlag = 1;  // undercut where the hob's fillet never meets the involute
+  ASSERT_FALSE(writeAz9c(dir.path(), 1, *c));
+  const MachiningRun run = runMachining(dir, "x");
+  const std::string texts = dumpLines(run.dump);
+  EXPECT_TRUE(has(texts, "Il programma non pu\u00F2 definire il profilo di taglio di questa dentatura.\n")) << texts;
+  EXPECT_TRUE(has(texts, "Provare diverso utensile o battere Esc se si rinuncia.\n")) << texts;
+  EXPECT_EQ(run.result.out, "next: menu\n") << texts;
+  EXPECT_EQ(readHandoff(dir.path())->record.mach1, -1);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/engine/points.h"
 #include "common/gearmath.h"
 #include "machining/grinding.h"
+#include "machining/grinding_pass.h"
 #include "machining/step_margin.h"
 
 using namespace okel;
@@ -200,6 +201,31 @@ TEST(StepMargin, MateCornerOfOkelData) {
   EXPECT_NEAR(m.psiAm, 0.023043748687589, 1e-12);
   EXPECT_NEAR(m.phi0, 0.157079632679490, 1e-12);
   EXPECT_NEAR(m.reachMm, 27, 1e-12);
+}
+
+// fill hands the setting back in GRA and AZ9G: grinding kind 10 is the fillet
+// defined in the transverse section, which only a helical gear has.
+TEST(GrindingSetting, RestoredFromFillsFiles) {
+  GraFile gra;
+  Az9gFile az9g;
+  az9g.roAGMn = 0.2;
+  az9g.wheelTipRadiusMn[1] = 9.1;
+  gra.alfaNG = 15, gra.profileCount = 3, gra.roMn = 0.3;
+  GrindingSetting s = settingOfFiles(gra, az9g, 15);
+  EXPECT_EQ(s.option, 1);
+  EXPECT_EQ(s.roAGMn, 0.2);
+  EXPECT_EQ(s.n, 3);
+  EXPECT_EQ(s.rtMn[1], 9.1);
+  gra.grindingKind = 10;
+  gra.iOption = 1;
+  s = settingOfFiles(gra, az9g, 15);
+  EXPECT_EQ(s.option, 3);
+  EXPECT_EQ(s.kind, 10);
+  EXPECT_EQ(s.iOption, 1);
+  EXPECT_EQ(s.roAGMn, 0.3);
+  EXPECT_EQ(settingOfFiles(gra, az9g, 0).option, 2);
+  gra.grindingKind = 2;
+  EXPECT_EQ(settingOfFiles(gra, az9g, 15).option, 2);
 }
 
 }  // namespace
