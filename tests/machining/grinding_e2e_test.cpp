@@ -269,6 +269,23 @@ TEST(GrindingE2E, OptionsOfASpurPairAndTheIOption) {
   EXPECT_EQ(run.result.out, "");
 }
 
+// Form grinding from the solid (a pinion machined by form): no generating grinding, no "i" lines.
+TEST(GrindingE2E, FormGrindingFromTheSolidRefusesOptionOne) {
+  TempDir dir;
+  OkelData d = finishedPair("- Profilo II e rettifica");
+  d.gear1.Ibn0Mn = d.gear1.IbnMn;
+  d.gear1.roA0Mn = 101;
+  calculate(dir, d);
+  handOver(dir, 1);
+  const MachiningRun run = runMachining(dir, "1");
+  const std::string texts = dumpLines(run.dump);
+  EXPECT_TRUE(has(texts, "E' prevista la rettifica di forma dal pieno.\n")) << texts;
+  EXPECT_FALSE(has(texts, "   1 :")) << texts;
+  EXPECT_FALSE(has(texts, "premettere \u00ABi\u00BB")) << texts;
+  EXPECT_FALSE(has(texts, "RETTIFICA  a inviluppo.")) << texts;
+  EXPECT_EQ(run.result.out, "");
+}
+
 // A 12-tooth pinion, undercut by the hob and ground by form: when its fillet
 // would limit the wheel, the pair is not analysed and nothing is stored.
 TEST(GrindingE2E, FormGroundUndercutPinionThatWouldLimitTheWheelStoresNothing) {
