@@ -2,8 +2,10 @@
 // generating-grinding screen with the wheel's angle and rounding, the
 // orientation table or the 0-degree wheel's limit, the profile inputs, and the
 // first pass of the ground gear that ends in fill.
+#include <cctype>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "common/frame/keys.h"
 #include "common/frame/program.h"

@@ -43,23 +43,23 @@ std::vector<std::string> fileLines(const std::string& content) {
 }
 
 // fill's choice: GRA naming the chosen profile k, AZ9G with the gear's title and the crossing.
-void fillChooses(const TempDir& dir, int k) {
-  auto gra = readGra(dir.path(), "GRA1");
-  auto az9g = readAz9g(dir.path(), "AZ9G1");
+void fillChooses(const TempDir& dir, int k, int g = 1) {
+  auto gra = readGra(dir.path(), graFileName(g));
+  auto az9g = readAz9g(dir.path(), az9gFileName(g));
   ASSERT_TRUE(gra && az9g);
-  const std::string file = az9fFileName(1, k);
+  const std::string file = az9fFileName(g, k);
   auto f = readAz9f(dir.path(), file);
   ASSERT_TRUE(f);
   gra->profileFile = file;
   gra->chosenProfile = k;
-  az9g->title = "PIGNONE  1";
+  az9g->title = g == 1 ? "PIGNONE  1" : "DENTI  ESTERNI";
   az9g->rIntMn = f->rIntMn, az9g->thetaInt = f->thetaInt;
   ASSERT_FALSE(writeGra(dir.path(), "GRA", *gra));
   ASSERT_FALSE(writeAz9g(dir.path(), "AZ9G", *az9g));
   auto rec = readHandoff(dir.path());
   ASSERT_TRUE(rec);
   HandoffRecord r = rec->record;
-  r.state = state::kMachiningPass2_1;
+  r.state = g == 1 ? state::kMachiningPass2_1 : state::kMachiningPass2_2;
   ASSERT_FALSE(writeHandoff(r, dir.path()));
 }
 
@@ -190,6 +190,35 @@ TEST(GrindingE2E, ZeroDegreeWheelKeepsRoundingZeroRefusesADistanceBelowItsMinimu
   for (int i = 0; i < 50; ++i) EXPECT_NEAR(f->points[i].r, rt, 1e-12) << i;
   EXPECT_NEAR(f->points[50].r, rt, 1e-12);
   EXPECT_NEAR(f->rDpfMn, rt, 1e-12);
+}
+
+// A single gear is gear 2: its profiles are AZ9F2, AZ9F4, and without a mate
+// the step cannot be checked against it.
+TEST(GrindingE2E, SingleGearProfilesAndNoMateForTheStepCheck) {
+  TempDir dir;
+  OkelData d = okel::test::makeSingle(
+      {.Mn = 1, .Z2 = 20}, {.Da = 22, .IbnMn = 0.02, .Ibn0Mn = -0.08, .buildText = "- Profilo II e rettifica"});
+  d.pair.sigla = "singola";
+  calculate(dir, d);
+  handOver(dir, 2);
+  const MachiningRun first = runMachining(dir, "1{click:Quanti}2{Enter}0.02{Enter}0.04{Enter}");
+  EXPECT_EQ(first.result.out, "next: fill\n") << dumpLines(first.dump);
+  EXPECT_EQ(readHandoff(dir.path())->record.state, state::kFill2);
+  EXPECT_EQ(valueCount(dir.read("AZ9F2")), 205);
+  EXPECT_EQ(valueCount(dir.read("AZ9F4")), 205);
+  EXPECT_FALSE(std::filesystem::exists(dir / "AZ9F1"));
+  EXPECT_EQ(readGra(dir.path(), "GRA2")->profileCount, 2);
+
+  fillChooses(dir, 1, 2);
+  const MachiningRun second = runMachining(dir, "{Enter}");
+  const std::string texts = dumpLines(second.dump);
+  EXPECT_EQ(second.result.out, "next: menu\n") << texts;
+  EXPECT_TRUE(has(texts, "Attenzione: Non essendo in memoria i dati della dentatura coniugata, non \u00E8\n")) << texts;
+  EXPECT_TRUE(has(texts, "possibile controllare che un gradino di rettifica non interferisca con\n")) << texts;
+  EXPECT_TRUE(has(texts, "Diametro limite dell'evolvente ottenibile di rettifica:")) << texts;
+  EXPECT_FALSE(std::filesystem::exists(dir / "RotG2"));
+  EXPECT_EQ(readHandoff(dir.path())->record.mach2, 1);
+  EXPECT_EQ(readGra(dir.path(), "GRA2")->resultsFlag, 1);
 }
 
 struct BadInput {
