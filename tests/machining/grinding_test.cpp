@@ -10,6 +10,7 @@
 #include "common/gearmath.h"
 #include "machining/grinding.h"
 #include "machining/grinding_pass.h"
+#include "machining/grinding_texts.h"
 #include "machining/step_margin.h"
 
 using namespace okel;
@@ -201,6 +202,72 @@ TEST(StepMargin, MateCornerOfOkelData) {
   EXPECT_NEAR(m.psiAm, 0.023043748687589, 1e-12);
   EXPECT_NEAR(m.phi0, 0.157079632679490, 1e-12);
   EXPECT_NEAR(m.reachMm, 27, 1e-12);
+}
+
+std::string joined(const std::vector<TextLine>& lines) {
+  std::string out;
+  for (const TextLine& l : lines) {
+    for (const Piece& p : l) out += p.text;
+    out += "\n";
+  }
+  return out;
+}
+
+// Where the usable ground involute begins, and the diameter the contact limit gets.
+TEST(GrindingResults, StartOfTheUsableInvolute) {
+  struct Case {
+    const char* name;
+    double rInt;
+    bool under;
+    int rootFlag;
+    bool protuberance;
+    double Dpf;
+    std::string text;
+  };
+  const std::string head = "Diametro limite dell'evolvente ottenibile di rettifica:   30,2 mm";
+  const std::string nb =
+      "(NB:  Dpf non valido - e lavorazione da correggere! - se la grafica evidenzia\n"
+      " un gradino di rettifica al piede e un \u00ABtestimone\u00BB del fillet di taglio.)\n";
+  const Case cases[] = {
+      {"belowWithoutRootFlag", 14.9, false, 0, false, 30.2, head + "  =  Dpf\n"},
+      {"underGrinding", 14.9, true, 0, false, 30.2, head + " (con sottorettifica)  =  Dpf\n"},
+      {"undercutAbove", 15.5, false, 1, false, 31,
+       head + "\nIn realt\u00E0, a causa del sottotaglio, l'evolvente ha inizio su un diametro\n  Dpf = 31 mm\n" + nb},
+      {"protuberanceAbove", 15.5, false, 2, true, 31,
+       head + "\nIn realt\u00E0, a causa della protuberanza dell'utensile di taglio, l'evolvente\n"
+              "ha inizio su un diametro  Dpf = 31 mm\n" + nb},
+      {"undercutBelow", 14.9, false, 1, false, 30.2, head + "  =  Dpf\n" + nb},
+  };
+  for (const Case& c : cases) {
+    const FinishedStart f = finishedStartLines("rettifica", 15.1, c.rInt, 1, c.under, c.rootFlag, c.protuberance);
+    EXPECT_NEAR(f.DpfMm, c.Dpf, 1e-12) << c.name;
+    EXPECT_EQ(joined(f.lines), c.text) << c.name;
+  }
+}
+
+TEST(GrindingResults, StepCheckWordings) {
+  StepCheckInput in{"sbarbatura"};
+  in.pair = true;
+  in.atRisk = true;
+  in.margin = 0.123;
+  in.DpaMm = 130.1;
+  std::string t = joined(stepCheckLines(in));
+  EXPECT_NE(t.find("coniugata ( Dpa = 130,1)  e il gradino di sbarbatura:   0,12 mm.\n"), std::string::npos) << t;
+  in.word = "rettifica", in.zeroDegree = true;
+  t = joined(stepCheckLines(in));
+  EXPECT_NE(t.find("Attenzione:  per rettifica a 0\u00B0, consigliabile taglio preliminare con protuberanza!"),
+            std::string::npos);
+  EXPECT_NE(t.find("e lo spigolo del gradino di rettifica:   0,12 mm."), std::string::npos) << t;
+  in.atRisk = false;
+  t = joined(stepCheckLines(in));
+  EXPECT_NE(t.find("Non ci sono rischi d'interferenza del fillet di rettifica\n"), std::string::npos) << t;
+  EXPECT_EQ(t.find("Margine"), std::string::npos);
+  in.protuberance = true, in.pair = false;
+  t = joined(stepCheckLines(in));
+  EXPECT_EQ(t.find("per rettifica a 0"), std::string::npos);
+  EXPECT_NE(t.find("Attenzione: impiegandosi utensile con protuberanza"), std::string::npos);
+  EXPECT_NE(t.find("Attenzione: Non essendo in memoria i dati della dentatura coniugata"), std::string::npos);
+  EXPECT_EQ(t.find("Non ci sono rischi"), std::string::npos);
 }
 
 // fill hands the setting back in GRA and AZ9G: grinding kind 10 is the fillet
