@@ -110,6 +110,28 @@ TEST(GroundProfile, WheelCornerGeneratesTheStartOfTheInvolute) {
   EXPECT_NEAR(2 * 3 * groundInvoluteStart(w15, c.rfMn + 0.3), 58.434276084739196, 1e-9);
 }
 
+// A 10-degree wheel 0.04 above the bottom works inside rb cos alfaTG: its tip
+// fillet meets the finished involute, where the ground involute begins.
+TEST(GroundProfile, UnderGrindingStartsWhereTheWheelFilletMeetsTheInvolute) {
+  const Az9cRecord c = helicalRecord();
+  GrindingSetting s;
+  s.alfaNG = 10;
+  const WheelRack w = wheelRack(c, 20, 10);
+  const double rt = c.rfMn + 0.04;
+  ProfileXY cut{};
+  const GroundProfile p = groundProfile(c, w, s, rt, cut, 10.0);
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.underGrinding, 1);
+  EXPECT_GT(p.rDpfMn, c.rbMn);
+  const Generator g = wheelGenerator(c, w, 10, 0, rt);
+  const GenPoint end = sRackPoint(g, p.phiEnd, Reference::Tooth);
+  EXPECT_NEAR(end.r, p.rDpfMn, 1e-6);
+  EXPECT_NEAR(end.theta, sInvolutePoint(g, end.r, c.psiF, Reference::Tooth).theta, 1e-6);
+  // The ground involute follows from there, the wheel tip circle below.
+  EXPECT_NEAR(toPolar(p.points[50]).r, p.rDpfMn, 1e-12);
+  EXPECT_NEAR(toPolar(p.points[0]).r, rt, 1e-12);
+}
+
 TEST(GroundProfile, ZeroDegreeWheelMinimumAndProfile) {
   const Az9cRecord c = helicalRecord();
   // (rb - rf) Mn = 1.15516 mm: Int(115.516)/100 + 0.01.
