@@ -79,9 +79,7 @@ std::vector<OrientationRow> orientationTable(const Az9cRecord& c, const WheelRac
   return rows;
 }
 
-double zeroDegreeMinDistance(const Az9cRecord& c) {
-  return std::floor(100 * (c.rbMn - c.rfMn) * c.Mn) / 100 + 0.01;
-}
+double zeroDegreeMinDistance(const Az9cRecord& c) { return std::floor(100 * (c.rbMn - c.rfMn) * c.Mn) / 100 + 0.01; }
 
 std::array<double, kMaxGroundProfiles> wheelTipRadii(double rfMn, double Mn, int n, double minMm, double maxMm) {
   std::array<double, kMaxGroundProfiles> rt{};
@@ -96,8 +94,8 @@ Generator wheelGenerator(const Az9cRecord& c, const WheelRack& w, double alfaNG,
   t.kind = GeneratingTool::Kind::Rack;
   t.rho = roAGMn;
   t.h = w.rwGMn - rtMn - roAGMn;
-  t.e = kPi * w.MnG / (4 * c.Mn) + (w.rwGMn - rtMn + w.xG * w.MnG / c.Mn) * ftn(alfaNG) +
-        roAGMn * ftn((90 - alfaNG) / 2);
+  t.e =
+      kPi * w.MnG / (4 * c.Mn) + (w.rwGMn - rtMn + w.xG * w.MnG / c.Mn) * ftn(alfaNG) + roAGMn * ftn((90 - alfaNG) / 2);
   t.beta = w.betaG;
   t.r = w.rwGMn;
   g.prepare();

@@ -18,13 +18,13 @@ inline constexpr int kMaxGroundProfiles = 9;
 
 // The grinding setting kept in GRA and AZ9G.
 struct GrindingSetting {
-  int option = 0;        // 0 not chosen, 1 generating, 2 form (wheel tip), 3 form (transverse fillet)
-  int kind = 0;          // grinding kind code: 0 generating, 1 form being entered, 2 form entered, 10 transverse fillet
-  int iOption = 0;       // 1 the whole wheel head or grindable fillet; 2 form grinding from the solid
-  double alfaNG = 0;     // wheel pressure angle, degrees (0 allowed)
-  double roAGMn = 0;     // wheel tip rounding
-  int n = 0;             // profiles, 1 to 9
-  double minMm = 0, maxMm = 0;  // wheel-to-bottom distances
+  int option = 0;     // 0 not chosen, 1 generating, 2 form (wheel tip), 3 form (transverse fillet)
+  int kind = 0;       // grinding kind code: 0 generating, 1 form being entered, 2 form entered, 10 transverse fillet
+  int iOption = 0;    // 1 the whole wheel head or grindable fillet; 2 form grinding from the solid
+  double alfaNG = 0;  // wheel pressure angle, degrees (0 allowed)
+  double roAGMn = 0;  // wheel tip rounding
+  int n = 0;          // profiles, 1 to 9
+  double minMm = 0, maxMm = 0;                    // wheel-to-bottom distances
   std::array<double, kMaxGroundProfiles> rtMn{};  // wheel tip radii
   bool zeroDegree() const { return alfaNG == 0; }
 };
@@ -81,7 +81,7 @@ struct GroundProfile {
   double rDpfMn = 0;   // start of the ground involute
   double phiEnd = 0;   // end of the wheel's fillet, degrees (0 for a 0-degree wheel)
   int underGrinding = 0;
-  bool ok = false;     // false: the profile could not be computed
+  bool ok = false;  // false: the profile could not be computed
 };
 
 // Profile of the wheel tip radius rtMn. A 0-degree wheel: 50 points on the tip

@@ -15,8 +15,7 @@ GraFile grindingGra(const MachiningJob& job, const GrindingSetting& s, double rD
   return f;
 }
 
-Az9gFile grindingAz9g(const MachiningJob& job, const GrindingSetting& s, const WheelRack& w,
-                      std::pair<int, int> rot) {
+Az9gFile grindingAz9g(const MachiningJob& job, const GrindingSetting& s, const WheelRack& w, std::pair<int, int> rot) {
   Az9gFile f = cutAz9g(job, {}, rot);
   f.rFirstFinishMn = s.rtMn[0];
   f.alfaNG = s.alfaNG, f.roAGMn = s.roAGMn;
@@ -59,7 +58,8 @@ GrindingPass runGrindingPass(const std::filesystem::path& dir, const MachiningJo
   for (int k = 0; k < s.n && !p.fileError; ++k)
     p.fileError = writeAz9f(dir, az9fFileName(job.g, k + 1), makeAz9f(p.profiles[k]));
   const auto rot = rotGFlags(dir, job, false);
-  if (!p.fileError) p.fileError = writeGra(dir, graFileName(job.g), grindingGra(job, s, p.analysis.cut.rDpf0Mn, 0, rot));
+  if (!p.fileError)
+    p.fileError = writeGra(dir, graFileName(job.g), grindingGra(job, s, p.analysis.cut.rDpf0Mn, 0, rot));
   if (!p.fileError) p.fileError = writeAz9g(dir, az9gFileName(job.g), grindingAz9g(job, s, p.wheel, rot));
   return p;
 }

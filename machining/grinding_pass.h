@@ -30,8 +30,7 @@ GraFile grindingGra(const MachiningJob& job, const GrindingSetting& s, double rD
                     std::pair<int, int> rot);
 // AZ9G of a ground gear: the wheel-rack data in line 2 and the wheel tip radii
 // in lines 5 to 13.
-Az9gFile grindingAz9g(const MachiningJob& job, const GrindingSetting& s, const WheelRack& w,
-                      std::pair<int, int> rot);
+Az9gFile grindingAz9g(const MachiningJob& job, const GrindingSetting& s, const WheelRack& w, std::pair<int, int> rot);
 // The setting back from GRA and AZ9G as fill leaves them.
 GrindingSetting settingOfFiles(const GraFile& gra, const Az9gFile& az9g, double beta);
 

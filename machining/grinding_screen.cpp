@@ -28,7 +28,8 @@ std::optional<double> typedNumber(std::string text) {
   std::size_t i = text.find_first_not_of(" \t");
   if (i == std::string::npos) return std::nullopt;
   const char c = text[i];
-  if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == ',')) return std::nullopt;
+  if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' || c == ','))
+    return std::nullopt;
   if (text.find_first_of("0123456789") == std::string::npos) return std::nullopt;
   const double v = fp(text);
   if (!std::isfinite(v)) return std::nullopt;
@@ -95,8 +96,10 @@ void MachiningScreen::formGrindingNotice() {
 void MachiningScreen::generatingScreen() {
   const MachiningJob& job = *job_;
   const Az9cRecord& c = job.record;
-  page({});
-  lines({kGeneratingTitle}, 16);
+  // The wheel's boxes stand at the top, where other screens have the gear's title.
+  form_.sLabNo();
+  canvas_.sScalV();
+  lines({kGeneratingTitle}, 17);
   form_.setBoxText(alfaBox_, fVq(setting_.alfaNG) + kClickIfDifferent);
   form_.setBoxText(roBox_, setting_.zeroDegree()  ? kRoAGZeroDegree
                            : setting_.roAGMn == 0 ? kRoAGDefault

@@ -16,12 +16,13 @@ std::vector<std::string> grindingOptionLines(int finishKind, double beta, bool p
   }
   out.push_back("");
   if (beta > 30 && finishKind != 3) {
-    out.insert(out.end(), {"Per \u00DF > 30\u00B0 Unev analizza soltanto la rettifica a inviluppo.",
-                           "Se si vuol eseguire la rettifica di forma:",
-                           " - Se la rettificatrice lo permette si pu\u00F2 profilare una mola di forma che simuli",
-                           "    la rettifica a inviluppo. In tal caso, battere Invio e introdurre ro_aG/Mn > 0.",
-                           " - Altrimenti si esamini a parte la coppia virtuale con  \u00DF = 0,  Z virtuale = Z/cos(\u00DF)^3.",
-                           "Battere Invio per esaminare la rettifica a inviluppo o Esc per uscire."});
+    out.insert(out.end(),
+               {"Per \u00DF > 30\u00B0 Unev analizza soltanto la rettifica a inviluppo.",
+                "Se si vuol eseguire la rettifica di forma:",
+                " - Se la rettificatrice lo permette si pu\u00F2 profilare una mola di forma che simuli",
+                "    la rettifica a inviluppo. In tal caso, battere Invio e introdurre ro_aG/Mn > 0.",
+                " - Altrimenti si esamini a parte la coppia virtuale con  \u00DF = 0,  Z virtuale = Z/cos(\u00DF)^3.",
+                "Battere Invio per esaminare la rettifica a inviluppo o Esc per uscire."});
     return out;
   }
   out.push_back("   2 :  Rettifica di forma, definizione diretta del profilo di testa della mola");
@@ -32,7 +33,8 @@ std::vector<std::string> grindingOptionLines(int finishKind, double beta, bool p
   }
   if (finishKind != 3) {
     out.push_back("");
-    out.push_back("In caso di rettifica di forma, premettere \u00ABi\u00BB [\u00ABI\u00BB] se si vuol esaminare l'intero");
+    out.push_back(
+        "In caso di rettifica di forma, premettere \u00ABi\u00BB [\u00ABI\u00BB] se si vuol esaminare l'intero");
     out.push_back("profilo di testa della mola anche quando non tocchi il fondo dente. ");
     if (pair) {
       out.push_back("Tale opzione inibisce l'esame della coppia in rotazione.");
@@ -82,10 +84,10 @@ std::vector<TextLine> stepCheckLines(const StepCheckInput& in) {
     return out;
   }
   out.push_back(plain("Margine tra lo spigolo al limite di testa dell'evolvente della dentatura"));
-  out.push_back(plain("coniugata ( Dpa =" + fVq(fq2(in.DpaMm)) + ")  " +
-                      (in.zeroDegree ? std::string("e lo spigolo del gradino di rettifica:  ")
-                                     : "e il gradino di " + w + ":  ") +
-                      fVq(fq2(*in.margin)) + " mm."));
+  out.push_back(
+      plain("coniugata ( Dpa =" + fVq(fq2(in.DpaMm)) + ")  " +
+            (in.zeroDegree ? std::string("e lo spigolo del gradino di rettifica:  ") : "e il gradino di " + w + ":  ") +
+            fVq(fq2(*in.margin)) + " mm."));
   out.push_back(plain("NB:  pu\u00F2 essere errato per ingranamenti anomali, ad es. molto spostati rispetto al punto"));
   out.push_back({Piece{"primitivo. Per vedere se vi sia margine \u00E8 decisiva "},
                  Piece{"l'analisi grafica della Rotazione.", Piece::BoldItalic}});

@@ -10,9 +10,9 @@
 #include "common/frame/program.h"
 #include "machining/cut_pass.h"
 #include "machining/grinding_pass.h"
-#include "machining/step_margin.h"
 #include "machining/machining_screen.h"
 #include "machining/result_texts.h"
+#include "machining/step_margin.h"
 
 namespace okel::machining {
 
@@ -156,7 +156,7 @@ void MachiningScreen::secondPass() {
     const std::string word = kind == 2 ? "sbarbatura" : "rettifica";
     const int k = gra->chosenProfile;
     rtMn = generating && k >= 1 && k <= kMaxGroundProfiles && setting_.rtMn[k - 1] != 0 ? setting_.rtMn[k - 1]
-                                                                                       : az9f->points[0].r;
+                                                                                        : az9f->points[0].r;
     const ProfilePolar fin =
         profileOfFile(az9f->points, tipCorner(c.z, c.raMn, c.tipArcMn, az9f->points[kSampledPoints - 1]));
     if (external && rtMn > c.rfMn) {
@@ -170,8 +170,8 @@ void MachiningScreen::secondPass() {
       for (auto& l : stepCheckLines(in)) text.push_back(std::move(l));
     }
     text.push_back({});
-    FinishedStart start = finishedStartLines(word, az9f->rDpfMn, az9f->rIntMn, Mn, az9f->underFinishing != 0,
-                                             c.rootFlag, protuberance);
+    FinishedStart start =
+        finishedStartLines(word, az9f->rDpfMn, az9f->rIntMn, Mn, az9f->underFinishing != 0, c.rootFlag, protuberance);
     for (auto& l : start.lines) text.push_back(std::move(l));
     DpfMm = start.DpfMm;
     if (generating) {

@@ -13,11 +13,11 @@ namespace okel::machining {
 
 // The mate's tip corner in the mesh: its tip radius and the phase of its tooth.
 struct MateCorner {
-  double ramMm = 0;   // tip radius DaL_m / 2
-  double psiAm = 0;   // half tooth angle at the tip, radians
-  double phi0 = 0;    // phase of the pair: the gear's flank angle at its working pitch radius plus psi_wm z_m / z
-  double reachMm = 0; // radius the mate's tip reaches on the gear: s_m (A' - r_am)
-  double Aw = 0;      // mm
+  double ramMm = 0;    // tip radius DaL_m / 2
+  double psiAm = 0;    // half tooth angle at the tip, radians
+  double phi0 = 0;     // phase of the pair: the gear's flank angle at its working pitch radius plus psi_wm z_m / z
+  double reachMm = 0;  // radius the mate's tip reaches on the gear: s_m (A' - r_am)
+  double Aw = 0;       // mm
   double zm = 0, z = 0, sm = 1;
 };
 
@@ -31,9 +31,9 @@ MateCorner mateCorner(const OkelData& data, int g, const Az9cRecord& c);
 std::optional<double> pointMargin(const MateCorner& m, double pMm, double thetaP);
 
 struct StepMargin {
-  bool atRisk = false;   // the start of the finished involute lies where the mate's tip reaches
+  bool atRisk = false;           // the start of the finished involute lies where the mate's tip reaches
   std::optional<double> margin;  // mm, the last point computed
-  double DpaMm = 0;      // the mate's tip diameter
+  double DpaMm = 0;              // the mate's tip diameter
 };
 
 // The check over the finishing profile (space reference, polar) with its

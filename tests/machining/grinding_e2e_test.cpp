@@ -164,7 +164,8 @@ TEST(GrindingE2E, ZeroDegreeWheelKeepsRoundingZeroRefusesADistanceBelowItsMinimu
   const double m0 = std::floor(100 * (az9c->rbMn - az9c->rfMn) * az9c->Mn) / 100 + 0.01;
   ASSERT_GT(m0, 0.1);
   const std::string below = shortestText(m0 - 0.01), at = shortestText(m0);
-  MachiningRun run = runMachining(dir, "1{click:alfa_nG}0{Enter}{click:ro_aG}{click:Quanti}2{Enter}" + below + "{Enter}");
+  MachiningRun run =
+      runMachining(dir, "1{click:alfa_nG}0{Enter}{click:ro_aG}{click:Quanti}2{Enter}" + below + "{Enter}");
   std::string texts = dumpLines(run.dump);
   EXPECT_TRUE(has(run.dump, "box\tgrinding2\t 0  -  obbligatorio")) << run.dump;
   EXPECT_TRUE(has(run.dump, "box\tdistance1\t\n")) << run.dump;
@@ -242,18 +243,18 @@ TEST_P(GrindingBadInputE2E, RefusedAndEmptied) {
   EXPECT_FALSE(std::filesystem::exists(dir / "AZ9E1"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GrindingBadInputE2E,
-    ::testing::Values(BadInput{"negativeAngle", "1{click:alfa_nG}-5{Enter}", "grinding1"},
-                      BadInput{"rightAngle", "1{click:alfa_nG}90{Enter}", "grinding1"},
-                      // sin(betaG) = sin 15 cos 20 / cos 76 would exceed 1.
-                      BadInput{"wheelHelixBeyondOne", "1{click:alfa_nG}76{Enter}", "grinding1"},
-                      BadInput{"angleNotANumber", "1{click:alfa_nG}abc{Enter}", "grinding1"},
-                      BadInput{"negativeRounding", "1{click:ro_aG}-0.1{Enter}", "grinding2"},
-                      BadInput{"noProfiles", "1{click:Quanti}0{Enter}", "profiles"},
-                      BadInput{"tenProfiles", "1{click:Quanti}10{Enter}", "profiles"},
-                      BadInput{"distanceNotANumber", "1{click:Quanti}1{Enter}x{Enter}", "distance1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GrindingBadInputE2E,
+                         ::testing::Values(BadInput{"negativeAngle", "1{click:alfa_nG}-5{Enter}", "grinding1"},
+                                           BadInput{"rightAngle", "1{click:alfa_nG}90{Enter}", "grinding1"},
+                                           // sin(betaG) = sin 15 cos 20 / cos 76 would exceed 1.
+                                           BadInput{"wheelHelixBeyondOne", "1{click:alfa_nG}76{Enter}", "grinding1"},
+                                           BadInput{"angleNotANumber", "1{click:alfa_nG}abc{Enter}", "grinding1"},
+                                           BadInput{"negativeRounding", "1{click:ro_aG}-0.1{Enter}", "grinding2"},
+                                           BadInput{"noProfiles", "1{click:Quanti}0{Enter}", "profiles"},
+                                           BadInput{"tenProfiles", "1{click:Quanti}10{Enter}", "profiles"},
+                                           BadInput{"distanceNotANumber", "1{click:Quanti}1{Enter}x{Enter}",
+                                                    "distance1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GrindingE2E, MaximumBelowMinimumIsSwapped) {
   TempDir dir;

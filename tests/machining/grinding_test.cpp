@@ -2,13 +2,14 @@
 // the orientation table, the 0-degree wheel's minimum, the one-flank wheel tip
 // thickness, the ground profiles, and the margin of a step corner against a
 // construction in the plane.
+#include "machining/grinding.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "common/engine/points.h"
 #include "common/gearmath.h"
-#include "machining/grinding.h"
 #include "machining/grinding_pass.h"
 #include "machining/grinding_texts.h"
 #include "machining/step_margin.h"
@@ -256,8 +257,10 @@ TEST(GrindingResults, StartOfTheUsableInvolute) {
       {"undercutAbove", 15.5, false, 1, false, 31,
        head + "\nIn realt\u00E0, a causa del sottotaglio, l'evolvente ha inizio su un diametro\n  Dpf = 31 mm\n" + nb},
       {"protuberanceAbove", 15.5, false, 2, true, 31,
-       head + "\nIn realt\u00E0, a causa della protuberanza dell'utensile di taglio, l'evolvente\n"
-              "ha inizio su un diametro  Dpf = 31 mm\n" + nb},
+       head +
+           "\nIn realt\u00E0, a causa della protuberanza dell'utensile di taglio, l'evolvente\n"
+           "ha inizio su un diametro  Dpf = 31 mm\n" +
+           nb},
       {"undercutBelow", 14.9, false, 1, false, 30.2, head + "  =  Dpf\n" + nb},
   };
   for (const Case& c : cases) {
