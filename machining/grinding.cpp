@@ -137,14 +137,20 @@ GroundProfile groundProfile(const Az9cRecord& c, const WheelRack& w, const Grind
     out.points = sp.points;
   }
   if (!finiteProfile(out.points) || !std::isfinite(out.rDpfMn) || !std::isfinite(out.phiEnd)) return out;
-  if (rtMn <= c.rfMn) {
-    // The wheel grinds the whole bottom: the ground profile leaves the cut one at the wheel tip.
-    out.crossing.rInt = rtMn;
-  } else {
-    out.crossing = sCrossProfiles(out.points, cut);
-    if (!out.crossing.found) out.crossing = {};
-  }
+  out.crossing = finishingCrossing(out.points, cut, rtMn, c.rfMn, false);
   out.ok = true;
+  return out;
+}
+
+Crossing finishingCrossing(const ProfileXY& finishing, const ProfileXY& cut, double bottomMn, double rfMn,
+                           bool wholeHead) {
+  Crossing out;
+  if (bottomMn <= rfMn || wholeHead) {
+    out.rInt = bottomMn;
+    return out;
+  }
+  out = sCrossProfiles(finishing, cut);
+  if (!out.found) out = {};
   return out;
 }
 

@@ -93,6 +93,14 @@ struct GroundProfile {
 GroundProfile groundProfile(const Az9cRecord& c, const WheelRack& w, const GrindingSetting& s, double rtMn,
                             const ProfileXY& cut, double cutR1Mn);
 
+// Where a finishing profile (ground, form-ground or shaved) leaves the cut one:
+// a finishing bottom at or below the cut root (bottomMn <= rf) grinds the whole
+// bottom, and the "i" option of form grinding examines the whole wheel head:
+// both give (bottomMn, 0) with indices 0; otherwise the crossing search, whose
+// failure keeps indices 0.
+Crossing finishingCrossing(const ProfileXY& finishing, const ProfileXY& cut, double bottomMn, double rfMn,
+                           bool wholeHead);
+
 Az9fFile makeAz9f(const GroundProfile& p);
 
 // Tip thickness (mm) a wheel grinding one flank at a time must stay below:

@@ -176,6 +176,12 @@ TEST(GroundProfile, WheelBelowTheRootGrindsTheWholeBottom) {
   EXPECT_EQ(p.crossing.m, 0);
   EXPECT_EQ(p.underGrinding, 0);
   EXPECT_EQ(p.phiEnd, c.alfaT);
+  // The "i" option of form grinding examines the whole wheel head above the root too.
+  const Crossing head = finishingCrossing(p.points, cut, c.rfMn + 0.1, c.rfMn, true);
+  EXPECT_EQ(head.rInt, c.rfMn + 0.1);
+  EXPECT_EQ(head.thetaInt, 0);
+  EXPECT_EQ(head.j, 0);
+  EXPECT_EQ(head.m, 0);
 }
 
 TEST(GroundProfile, WheelTipRadii) {
