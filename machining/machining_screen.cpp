@@ -32,7 +32,7 @@ constexpr BoxSpec kBoxes[] = {
     {"shaver4", " XS  coeff. di spostamento", 0.03, 0.27, 0.30666667},
     {"shaver5", " ZwS  num. di denti per WnS", 0.34666667, 0.27, 0.30666667},
     {"shaver6", " WnS  scartamento su ZwS", 0.66333, 0.27, 0.30666667},
-    {"profiles", "  Quanti profili vedere? (max.9)", 0.03, 0.83, 0.30666667},
+    {"profiles", kProfilesLabel, 0.03, 0.83, 0.30666667},
     {"distance1", "", 0.34666667, 0.83, 0.30666667},
     {"distance2", "", 0.66333, 0.83, 0.30666667},
 };
@@ -46,7 +46,13 @@ void MachiningScreen::createBoxes() {
   for (const BoxSpec& b : kBoxes) {
     const int label = form_.addLabel(b.label, Place{b.x, b.y - kLabelAbove, b.w, kLabelAbove});
     const int box = form_.addBox(b.name, Place{b.x, b.y, b.w, kBoxHeight}, label);
-    if (std::string(b.name).rfind("shaver", 0) == 0) shaverBoxes_.push_back(box);
+    const std::string name = b.name;
+    if (name.rfind("shaver", 0) == 0) shaverBoxes_.push_back(box);
+    if (name == "grinding1") alfaBox_ = box;
+    if (name == "grinding2") roBox_ = box;
+    if (name == "profiles") profilesBox_ = box, profilesLabel_ = label;
+    if (name == "distance1") distBox1_ = box, distLabel1_ = label;
+    if (name == "distance2") distBox2_ = box, distLabel2_ = label;
   }
   filletBox_ = form_.addBox("verifica fillet", Place{0.75, 0.80, 0.15, kBoxHeight});
   form_.setBoxText(filletBox_, "    verifica fillet");
@@ -57,9 +63,7 @@ void MachiningScreen::start() {
   createBoxes();
   form_.setDispatcher([this](int key) { onKey(key); });
   form_.setBoxKeyHandler([this](int box, int key) { return onBoxKey(box, key); });
-  form_.setBoxClickHandler([this](int box) {
-    if (box == filletBox_) toFill();
-  });
+  form_.setBoxClickHandler([this](int box) { onBoxClick(box); });
 
   auto handoff = readHandoff();
   if (!handoff) return startFailure(kMissingFileTitle, handoff.error().message());
@@ -100,6 +104,27 @@ double MachiningScreen::lines(const std::vector<std::string>& text, double y, bo
     y += canvas_.lineHeight();
   }
   canvas_.setFont(canvas_.screenTextFont());
+  return y;
+}
+
+double MachiningScreen::textLines(const std::vector<TextLine>& text, double y, double step) {
+  const frame::FontSpec base = canvas_.screenTextFont();
+  for (const TextLine& line : text) {
+    canvas_.sLxy(0, y);
+    for (const Piece& p : line) {
+      frame::FontSpec f = base;
+      f.bold = p.style == Piece::Bold || p.style == Piece::BoldItalic;
+      f.italic = p.style == Piece::BoldItalic;
+      canvas_.setFont(f);
+      if (p.text.empty()) continue;
+      if (p.style == Piece::Greek)
+        for (char c : p.text) canvas_.sLq(c);
+      else
+        canvas_.print(p.text);
+    }
+    y += step;
+  }
+  canvas_.setFont(base);
   return y;
 }
 
@@ -158,6 +183,8 @@ void MachiningScreen::onKey(int key) {
     case Wait::Fill:
       if (key == kKeyEsc) return leaveToMenu();
       return toFill();
+    case Wait::Options:
+      return onOptionKey(key);
     case Wait::None:
       break;
   }
@@ -165,7 +192,7 @@ void MachiningScreen::onKey(int key) {
 }
 
 bool MachiningScreen::onBoxKey(int box, int key) {
-  if (box != filletBox_) return false;
+  if (box != filletBox_) return onGrindingBoxKey(box, key);
   if (key == kKeyEnter)
     toFill();
   else if (key == kKeyEsc)

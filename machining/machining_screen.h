@@ -9,6 +9,9 @@
 
 #include "common/files/handoff.h"
 #include "machining/contact_limit.h"
+#include "machining/cut_pass.h"
+#include "machining/grinding.h"
+#include "machining/grinding_texts.h"
 #include "machining/job.h"
 
 namespace okel::frame {
@@ -31,6 +34,7 @@ class MachiningScreen {
     Menu,        // 600: back to the menu without saving
     Save,        // 5000: OKEL and the record written, output or the menu
     Fill,        // a ground gear's first pass is over: on to fill
+    Options,     // the grinding options: 1, 2, 3, "i", Esc
     StartFailed  // the run cannot start: Esc ends
   };
 
@@ -41,6 +45,21 @@ class MachiningScreen {
   void firstPass();
   void secondPass();
   void finishedFirstPass();
+  // Grinding dialogues.
+  void grindingOptions();
+  void onOptionKey(int key);
+  void generatingScreen();
+  void onBoxClick(int box);
+  bool onGrindingBoxKey(int box, int key);
+  void showProfileInputs();
+  void clearProfileInputs();
+  void showDistanceInputs();
+  void refuse(int box);
+  void runGrinding();
+  void formGrindingNotice();
+  // The failures of the cut analysis on the screen, a key back to the menu; false when it was done.
+  bool cutFailed(const CutAnalysis& a);
+
   // Result and limit of a pass: the screen, OKEL's mate, curGear and state.
   void showLimit(const ContactLimit& limit, double& y);
   void settleLimit(const ContactLimit& limit);
@@ -48,6 +67,7 @@ class MachiningScreen {
   // Screens.
   void page(const std::vector<std::string>& lines, double y = 20);
   double lines(const std::vector<std::string>& text, double y, bool boldItalic = false);
+  double textLines(const std::vector<TextLine>& text, double y, double step);
   void startFailure(const std::string& title, const std::string& why);
   void fileFailure(const FileError& e);
   void waitForMenu(const std::vector<std::string>& text, int curGear);
@@ -71,6 +91,10 @@ class MachiningScreen {
   bool toOutput_ = false;  // the mate's DaL was reduced: output recalculates
   int filletBox_ = -1;
   std::vector<int> shaverBoxes_;
+  // The grinding boxes: the wheel's angle and rounding, the number of profiles, the distances.
+  int alfaBox_ = -1, roBox_ = -1, profilesBox_ = -1, distBox1_ = -1, distBox2_ = -1;
+  int profilesLabel_ = -1, distLabel1_ = -1, distLabel2_ = -1;
+  GrindingSetting setting_;
 };
 
 }  // namespace okel::machining

@@ -2,7 +2,9 @@
 // written files (AZ9E written and read back, RotG, GRA, AZ9G) in a temporary
 // folder: a spur pinion, an undercut helical pinion, and a gear cut by a
 // pinion-type cutter. Goal: under 2 ms each (files in memory, /dev/shm, where
-// the system has it).
+// the system has it). The first pass of a helical pinion ground with nine
+// wheel depths (cut profile, nine ground profiles and crossings, the files):
+// goal under 5 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 
 #include "machining/cut_pass.h"
+#include "machining/grinding_pass.h"
 #include "tests/engine/cut_fixtures.h"
 #include "tests/output/fixtures.h"
 
@@ -36,13 +39,18 @@ MachiningJob pinionJob(const Az9cRecord& record, double beta) {
   return job;
 }
 
-void run(benchmark::State& state, const MachiningJob& loaded) {
-  // A folder in memory where there is one: the flush of each file to a disk
-  // would measure the disk, not the pass.
+// A folder in memory where there is one: the flush of each file to a disk
+// would measure the disk, not the pass.
+std::filesystem::path benchFolder() {
   const std::filesystem::path base =
       std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
   const auto dir = base / ("okel_bench_machining_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
+  return dir;
+}
+
+void run(benchmark::State& state, const MachiningJob& loaded) {
+  const auto dir = benchFolder();
   for (auto _ : state) {
     MachiningJob job = loaded;
     CutPass pass = runCutPass(dir, job);
@@ -63,8 +71,27 @@ void BM_UndercutHelicalPinion(benchmark::State& state) {
 }
 void BM_PinionTypeCutter(benchmark::State& state) { run(state, pinionJob(test::cutterRecord(50, 20, 1), 0)); }
 
+void BM_GroundHelicalPinionNineProfiles(benchmark::State& state) {
+  // Grinding stock 0.05 mm a flank; the wheel at the gear's own angle, 0.02 to 0.30 mm above the bottom.
+  const MachiningJob job = pinionJob(test::rackRecord({20, 15, 20, 0.1, 1.25, 0.38, 0, -0.1}), 15);
+  GrindingSetting s;
+  s.option = 1, s.alfaNG = 20, s.n = 9, s.minMm = 0.02, s.maxMm = 0.30;
+  s.rtMn = wheelTipRadii(job.record.rfMn, job.record.Mn, s.n, s.minMm, s.maxMm);
+  const auto dir = benchFolder();
+  for (auto _ : state) {
+    GrindingPass pass = runGrindingPass(dir, job, s);
+    if (!pass.done()) {
+      state.SkipWithError("the bench job gives no grinding pass");
+      break;
+    }
+    benchmark::DoNotOptimize(pass);
+  }
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 
+BENCHMARK(BM_GroundHelicalPinionNineProfiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpurPinion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndercutHelicalPinion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PinionTypeCutter)->Unit(benchmark::kMicrosecond);

@@ -63,8 +63,14 @@ SampledProfile sSampleProfile(const Generator& gen, double phiEnd, double rStart
     step -= st.decrement;
   }
 
-  // Involute: 24 points up to r1, then 25 to the outer end; a very short fillet
-  // (r1 below rStart) keeps the first 24 at rStart.
+  if (!sampleInvolute(gen, out.points, rStart, r1, rEnd, psi)) return fail();
+  out.ok = true;
+  return out;
+}
+
+bool sampleInvolute(const Generator& gen, ProfileXY& points, double rStart, double r1, double rEnd, double psi) {
+  // 24 points up to r1, then 25 to the outer end; a very short fillet (r1
+  // below rStart) keeps the first 24 at rStart.
   const bool shortFillet = r1 < rStart;
   const double dr1 = shortFillet ? 0 : (r1 - rStart) / 24;
   const double from = shortFillet ? rStart : r1;
@@ -72,11 +78,10 @@ SampledProfile sSampleProfile(const Generator& gen, double phiEnd, double rStart
   for (int k = 0; k < 49; ++k) {
     const double r = k < 24 ? rStart + k * dr1 : from + (k - 24) * dr2;
     const GenPoint p = sInvolutePoint(gen, r, psi, Reference::Space);
-    if (!p.ok) return fail();
-    out.points[50 + k] = {p.x, p.y};
+    if (!p.ok) return false;
+    points[50 + k] = {p.x, p.y};
   }
-  out.ok = true;
-  return out;
+  return true;
 }
 
 Polar tipCorner(double z, double raMn, double landMn, Polar point98) {

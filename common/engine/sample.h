@@ -33,6 +33,11 @@ FilletSteps filletSteps(double phiEnd, int n, double c1, double c2);
 SampledProfile sSampleProfile(const Generator& gen, double phiEnd, double rStart, double rRoot, double rEnd,
                               double psi);
 
+// Involute points 50 to 98 of flank psi: 24 from rStart towards r1, 25 from r1
+// to rEnd (from rStart when r1 lies below it). False when a radius falls inside
+// the base circle.
+bool sampleInvolute(const Generator& gen, ProfileXY& points, double rStart, double r1, double rEnd, double psi);
+
 // Entry 99: the tip corner (radius ra, half the tip land angle from the tooth
 // axis, so pi/z - landMn / raMn / 2 in space reference) when the tip land is
 // given (landMn > 0), else a copy of entry 98.

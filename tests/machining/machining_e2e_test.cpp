@@ -17,75 +17,15 @@
 #include "common/files/rotg.h"
 #include "common/gearmath.h"
 #include "common/numtext.h"
-#include "output/e2e_support.h"
+#include "machining/machining_e2e_support.h"
 
 using namespace okel;
 using okel::test::has;
 using okel::test::runProgram;
 using okel::test::TempDir;
+using namespace okel::test::machining;
 
 namespace {
-
-// Values of a file (the texts of these jobs hold no comma) and its lines.
-int valueCount(const std::string& content) {
-  int n = 0;
-  std::istringstream in(content);
-  std::string line;
-  while (std::getline(in, line)) {
-    int commas = 0;
-    for (char c : line) commas += c == ',';
-    n += commas + 1;
-  }
-  return n;
-}
-int lineCount(const std::string& content) {
-  int n = 0;
-  for (char c : content) n += c == '\n';
-  return n;
-}
-std::string lastValue(const std::string& content) {
-  std::string s = content;
-  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-  return s.substr(s.find_last_of(",\n") + 1);
-}
-
-// output calculates the job and returns to the menu: OKEL, AZ9C1/2, TOT1/2.
-void calculate(const TempDir& dir, const OkelData& d) {
-  test::writeJob(dir, d, HandoffRecord{1, 1, state::kCalculate, 0, 0, 0, 0});
-  const auto r = runProgram(dir.path(), "output", {"--no-chain", "--keys", "x{Enter}{Esc}"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  ASSERT_EQ(r.out, "next: menu\n");
-}
-
-// The menu's hand-off to machining for gear g.
-void handOver(const TempDir& dir, int g) {
-  auto rec = readHandoff(dir.path());
-  ASSERT_TRUE(rec);
-  HandoffRecord r = rec->record;
-  r.state = g == 1 ? state::kMachining1 : state::kMachining2;
-  r.calcDone = 1;
-  (g == 1 ? r.mach1 : r.mach2) = 0;
-  ASSERT_FALSE(writeHandoff(r, dir.path()));
-}
-
-struct MachiningRun {
-  test::RunResult result;
-  std::string dump;
-};
-MachiningRun runMachining(const TempDir& dir, const std::string& keys) {
-  std::filesystem::remove(dir / "screen.txt");
-  MachiningRun r;
-  r.result = runProgram(dir.path(), "machining", {"--no-chain", "--keys", keys, "--dump", "screen.txt"});
-  EXPECT_EQ(r.result.status, 0) << r.result.err;
-  r.dump = dir.read("screen.txt");
-  return r;
-}
-
-std::string dumpLines(const std::string& dump) {
-  std::string out;
-  for (const auto& t : test::dumpTexts(dump)) out += t.s + "\n";
-  return out;
-}
 
 // A pinion of 12 teeth without shift: undercut by the hob, and its fillet
 // reaches the wheel's tip.
@@ -331,16 +271,6 @@ TEST(StartE2E, WithoutAUsableHandOffRecordEscEndsAndNothingIsWritten) {
 
 namespace {
 
-// A pair whose pinion is ground (or shaved) after a hob with grinding stock.
-OkelData finishedPair(const char* buildText) {
-  OkelData d = test::makeGears({.Mn = 4, .Z1 = 30, .Z2 = 45, .Aw = 150.78477975409717},
-                               {.X = 0.2, .Da = 129.6, .IbnMn = 0.02, .Ibn0Mn = -0.08, .buildText = buildText},
-                               {.Da = 188, .IbnMn = 0.02, .Ibn0Mn = 0.02});
-  d.gear1.tipState = d.gear2.tipState = 1;
-  d.pair.sigla = "Finitura";
-  return d;
-}
-
 // What fill leaves for the second pass: the chosen setting as GRA and AZ9G, state 212.
 void fillChooses(const TempDir& dir) {
   dir.write("GRA", dir.read("GRA1"));
@@ -371,7 +301,6 @@ TEST_P(FinishedGearE2E, FirstPassHandsOverToFillAndTheSecondPassReturnsToTheMenu
   const std::string texts = dumpLines(first.dump);
   EXPECT_EQ(first.result.out, "next: fill\n") << texts;
   EXPECT_TRUE(has(texts, c.notice)) << texts;
-  EXPECT_TRUE(has(texts, "Dpf0 =")) << texts;
   auto rec = readHandoff(dir.path());
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->record.state, state::kFill1);
@@ -402,8 +331,8 @@ TEST_P(FinishedGearE2E, FirstPassHandsOverToFillAndTheSecondPassReturnsToTheMenu
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FinishedGearE2E,
-                         ::testing::Values(FinishCase{"ground", "- Profilo II e rettifica", "{Enter}",
-                                                      "L'analisi della rettifica non", 0},
+                         ::testing::Values(FinishCase{"ground", "- Profilo II e rettifica", kGrindOneProfile,
+                                                      "RETTIFICA  a inviluppo.", 1},
                                            FinishCase{"shaved", "- Profilo II e sbarbatura", "{click:verifica fillet}",
                                                       "L'analisi della sbarbatura non", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -412,7 +341,7 @@ TEST(FinishedGearE2E, SecondPassWithoutFillsFilesNamesTheMissingOne) {
   TempDir dir;
   calculate(dir, finishedPair("- Profilo II e rettifica"));
   handOver(dir, 1);
-  runMachining(dir, "{Enter}");
+  runMachining(dir, kGrindOneProfile);
   fillChooses(dir);
   std::filesystem::remove(dir / "GRA");
   const MachiningRun run = runMachining(dir, "x");
@@ -462,7 +391,7 @@ TEST(FormGroundE2E, FormMachinedPinionIsAnErrorConditionWithoutFiles) {
   ASSERT_EQ(az9c->arcFlag, 1);
   ASSERT_EQ(az9c->rhoFMn, 0);
   handOver(dir, 1);
-  const MachiningRun run = runMachining(dir, "x");
+  const MachiningRun run = runMachining(dir, "2x");
   const std::string texts = dumpLines(run.dump);
   EXPECT_EQ(run.result.out, "next: menu\n") << texts;
   EXPECT_TRUE(has(texts, "Siamo in condizione di errore. Battere Esc per tornare al menu.\n")) << texts;
@@ -532,13 +461,14 @@ TEST(FinishedGearE2E, SecondPassReadsTheChosenFinishingProfile) {
   TempDir dir;
   calculate(dir, finishedPair("- Profilo II e rettifica"));
   handOver(dir, 1);
-  runMachining(dir, "{Enter}");
+  runMachining(dir, kGrindOneProfile);
   fillChooses(dir);
   auto gra = readGra(dir.path(), "GRA");
   ASSERT_TRUE(gra);
   gra->profileFile = "AZ9F1";
   gra->profileCount = gra->chosenProfile = 1;
   ASSERT_FALSE(writeGra(dir.path(), "GRA", *gra));
+  std::filesystem::remove(dir / "AZ9F1");
 
   MachiningRun run = runMachining(dir, "x");
   EXPECT_EQ(run.result.out, "next: menu\n");

@@ -1,0 +1,89 @@
+// Helpers of the end-to-end tests of machining: a job calculated by the real
+// output, the menu's hand-off, a headless run of machining and its dump.
+#pragma once
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "common/files/handoff.h"
+#include "common/files/okel.h"
+#include "output/e2e_support.h"
+
+namespace okel::test::machining {
+
+// Values of a file (the texts of these jobs hold no comma) and its lines.
+inline int valueCount(const std::string& content) {
+  int n = 0;
+  std::istringstream in(content);
+  std::string line;
+  while (std::getline(in, line)) {
+    int commas = 0;
+    for (char c : line) commas += c == ',';
+    n += commas + 1;
+  }
+  return n;
+}
+inline int lineCount(const std::string& content) {
+  int n = 0;
+  for (char c : content) n += c == '\n';
+  return n;
+}
+inline std::string lastValue(const std::string& content) {
+  std::string s = content;
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  return s.substr(s.find_last_of(",\n") + 1);
+}
+
+// output calculates the job and returns to the menu: OKEL, AZ9C1/2, TOT1/2.
+inline void calculate(const TempDir& dir, const OkelData& d) {
+  test::writeJob(dir, d, HandoffRecord{1, 1, state::kCalculate, 0, 0, 0, 0});
+  const auto r = runProgram(dir.path(), "output", {"--no-chain", "--keys", "x{Enter}{Esc}"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.out, "next: menu\n");
+}
+
+// The menu's hand-off to machining for gear g.
+inline void handOver(const TempDir& dir, int g) {
+  auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  HandoffRecord r = rec->record;
+  r.state = g == 1 ? state::kMachining1 : state::kMachining2;
+  r.calcDone = 1;
+  (g == 1 ? r.mach1 : r.mach2) = 0;
+  ASSERT_FALSE(writeHandoff(r, dir.path()));
+}
+
+struct MachiningRun {
+  test::RunResult result;
+  std::string dump;
+};
+inline MachiningRun runMachining(const TempDir& dir, const std::string& keys) {
+  std::filesystem::remove(dir / "screen.txt");
+  MachiningRun r;
+  r.result = runProgram(dir.path(), "machining", {"--no-chain", "--keys", keys, "--dump", "screen.txt"});
+  EXPECT_EQ(r.result.status, 0) << r.result.err;
+  r.dump = dir.read("screen.txt");
+  return r;
+}
+
+inline std::string dumpLines(const std::string& dump) {
+  std::string out;
+  for (const auto& t : test::dumpTexts(dump)) out += t.s + "\n";
+  return out;
+}
+
+// A pair whose pinion is ground (or shaved) after a hob with grinding stock.
+inline OkelData finishedPair(const char* buildText) {
+  OkelData d = test::makeGears({.Mn = 4, .Z1 = 30, .Z2 = 45, .Aw = 150.78477975409717},
+                               {.X = 0.2, .Da = 129.6, .IbnMn = 0.02, .Ibn0Mn = -0.08, .buildText = buildText},
+                               {.Da = 188, .IbnMn = 0.02, .Ibn0Mn = 0.02});
+  d.gear1.tipState = d.gear2.tipState = 1;
+  d.pair.sigla = "Finitura";
+  return d;
+}
+
+// Generating grinding with the gear's own wheel angle, one profile 0.05 mm above the bottom.
+inline constexpr const char* kGrindOneProfile = "1{click:Quanti}1{Enter}0.05{Enter}";
+
+}  // namespace okel::test::machining
