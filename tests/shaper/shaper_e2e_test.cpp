@@ -1,0 +1,147 @@
+// shaper run headless on the OKEL and cutting records that the real output
+// wrote: the analysis on the screen, approval and the way back to output.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/files/az9c.h"
+#include "common/files/handoff.h"
+#include "common/files/okel.h"
+#include "common/gearmath.h"
+#include "output/e2e_support.h"
+
+using namespace okel;
+using okel::test::has;
+using okel::test::runProgram;
+using okel::test::TempDir;
+
+namespace {
+
+int lineCount(const std::string& content) {
+  int n = 0;
+  for (char c : content) n += c == '\n';
+  return n;
+}
+
+// output calculates the job; the menu then hands it to shaper (state 400, calcDone 1).
+void calculate(const TempDir& dir, const OkelData& d) {
+  test::writeJob(dir, d, HandoffRecord{1, 1, state::kCalculate, 0, 0, 0, 0});
+  const auto r = runProgram(dir.path(), "output", {"--no-chain", "--keys", "x{Enter}{Esc}"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.out, "next: menu\n");
+  auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  HandoffRecord h = rec->record;
+  h.state = state::kMenu;
+  h.calcDone = 1;
+  ASSERT_FALSE(writeHandoff(h, dir.path()));
+}
+
+struct ShaperRun {
+  test::RunResult result;
+  std::string dump;
+};
+ShaperRun runShaper(const TempDir& dir, const std::string& keys) {
+  std::filesystem::remove(dir / "screen.txt");
+  ShaperRun r;
+  r.result = runProgram(dir.path(), "shaper", {"--no-chain", "--keys", keys, "--dump", "screen.txt"});
+  EXPECT_EQ(r.result.status, 0) << r.result.err;
+  r.dump = dir.read("screen.txt");
+  return r;
+}
+
+// An external spur pair z 20/40, mn 2, without shift, a' 60.
+OkelData spurPair() {
+  OkelData d = test::makeGears({.Mn = 2, .Z1 = 20, .Z2 = 40, .Aw = 60}, test::GearSpec{.Da = 44},
+                               test::GearSpec{.Da = 84});
+  d.pair.sigla = "Fellows";
+  return d;
+}
+
+}  // namespace
+
+TEST(ShaperE2E, ApprovedCutterOfThePinionGoesBackToOutput) {
+  TempDir dir;
+  calculate(dir, spurPair());
+  const auto before = readHandoff(dir.path());
+  ASSERT_TRUE(before);
+  const ShaperRun run = runShaper(dir, "25{Enter}0{Enter}{Enter}1{click:Click di conclusione}");
+  EXPECT_EQ(run.result.out, "next: output\n") << run.dump;
+  const auto after = readHandoff(dir.path());
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->record.state, state::kShaperCut1);
+  EXPECT_EQ(after->record.modCount, before->record.modCount + 1);
+  EXPECT_EQ(after->record.calcDone, 1);
+  const std::string okelText = dir.read("OKEL");
+  EXPECT_EQ(lineCount(okelText), 157);
+  const auto okel = readOkel(dir / "OKEL");
+  ASSERT_TRUE(okel);
+  const auto rec = readAz9c(dir.path(), 1);
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(okel->gear1.Ha0Mn, rec->Ha0Mn);
+  EXPECT_EQ(okel->gear1.roA0Mn, 0);
+  EXPECT_EQ(okel->kind, 3);
+}
+
+TEST(ShaperE2E, RootDiameterOfThePinionIsShownAsWorkedByHand) {
+  TempDir dir;
+  calculate(dir, spurPair());
+  const ShaperRun run = runShaper(dir, "25{Enter}0{Enter}{Enter}");
+  EXPECT_TRUE(has(run.dump, "PIGNONE 1")) << run.dump;
+  // x' + X0 = 0: A = a0 = 2 (20 + 25) / 2 = 45; Df = 2A - Da0 = 90 - (50 + 2 * 2 * 1.25) = 35
+  EXPECT_DOUBLE_EQ(test::cellValue(run.dump, "Diametro di piede effettivo,  Df1", 130), 35);
+  // H = (Da - Df) / 2 = 4.5; the wheel's tip clearance A' - Da2/2 - Df1/2 = 60 - 42 - 17.5
+  EXPECT_DOUBLE_EQ(test::cellValue(run.dump, "Altezza di dentatura effettiva,  H1", 130), 4.5);
+  EXPECT_DOUBLE_EQ(test::cellValue(run.dump, "Gioco sulla testa del dente coniugato,  C2", 130), 0.5);
+  EXPECT_DOUBLE_EQ(test::cellValue(run.dump, "D0a,  diametro di testa", 130), 55);
+  EXPECT_TRUE(has(run.dump, "box\tapprovazione\t 1:  approviamo")) << run.dump;
+  // Nothing was approved: the record and OKEL stay as they were.
+  const auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->record.state, state::kMenu);
+}
+
+TEST(ShaperE2E, InternalPairStartsOnTheWheelWithItsInterferenceCoefficient) {
+  TempDir dir;
+  calculate(dir, test::internalPair());
+  const auto okel = readOkel(dir / "OKEL");
+  ASSERT_TRUE(okel);
+  const ShaperRun run = runShaper(dir, "25{Enter}0{Enter}{Enter}");
+  EXPECT_TRUE(has(run.dump, "RUOTA  2  INTERNA")) << run.dump;
+  // d0 = 50, db0 = 50 cos 20, Da0 = 55: Z0 tan(alfaA0) = 25 tan(acos(db0 / Da0))
+  const double z0Tan = 25 * std::tan(std::acos(50 * std::cos(20 / kDegPerRad) / 55));
+  EXPECT_NEAR(test::cellValue(run.dump, "Coeff. di non interferenza teste risp. al  Da2", 130),
+              okel->result(22) - z0Tan, 0.0006);
+}
+
+TEST(ShaperE2E, ChangedAddendumAndRoundedTipReachOkel) {
+  TempDir dir;
+  calculate(dir, spurPair());
+  const ShaperRun run = runShaper(
+      dir, "{click:Click e input}1.3{Enter}25{Enter}0{Enter}{click:testa}{Enter}1e9{Enter}1{click:Click di conclusione}");
+  EXPECT_EQ(run.result.out, "next: output\n") << run.dump;
+  const auto okel = readOkel(dir / "OKEL");
+  ASSERT_TRUE(okel);
+  EXPECT_DOUBLE_EQ(okel->gear1.Ha0Mn, 1.3);
+  EXPECT_GT(okel->gear1.roA0Mn, 0.3);
+  EXPECT_EQ(okel->gear1.buildText, "         Profilo finito di utensile");
+}
+
+TEST(ShaperE2E, BadInputIsRefusedAndTheBoxEmptied) {
+  TempDir dir;
+  calculate(dir, test::internalPair());
+  // 60 teeth on a cutter for a 60-tooth internal wheel, then text that is no number
+  const ShaperRun run = runShaper(dir, "60{Enter}");
+  EXPECT_TRUE(has(run.dump, "box\tZ0\t\n")) << run.dump;
+  const ShaperRun run2 = runShaper(dir, "25{Enter}abc{Enter}");
+  EXPECT_TRUE(has(run2.dump, "box\tX0\t\n")) << run2.dump;
+  EXPECT_FALSE(has(run2.dump, "nan")) << run2.dump;
+}
+
+TEST(ShaperE2E, MissingCuttingRecordIsNamed) {
+  TempDir dir;
+  calculate(dir, spurPair());
+  std::filesystem::remove(dir / "AZ9C1");
+  const ShaperRun run = runShaper(dir, "{Esc}");
+  EXPECT_TRUE(has(run.dump, "AZ9C1")) << run.dump;
+}
