@@ -227,3 +227,19 @@ TEST(BadInput, RefusedBeforeAnyComputation) {
   EXPECT_EQ(analyseCutter(internal, cutter(20, 0, 1.25, TipKind::Chamfered, -0.1)).outcome, Outcome::BadInput);
   EXPECT_EQ(analyseCutter(internal, cutter(20, 0)).outcome, Outcome::Done);
 }
+
+TEST(CuttingEngagement, HelicalGearsKeepTheRootOnTheCuttersTipCircle) {
+  // Df = 2A -/+ Da0 holds for any helix; the rounding's tangency lies on the
+  // flank between the base and tip circles of the cutter.
+  for (double s : {1.0, -1.0}) {
+    SCOPED_TRACE(s);
+    const ShaperGear g = makeGear(s > 0 ? 40 : 70, 0.2, s, 2, 15, 0.1);
+    const Analysis a = analyseCutter(g, cutter(30, 0.1, 1.25, TipKind::Rounded, 0.25));
+    ASSERT_EQ(a.outcome, Outcome::Done);
+    EXPECT_NEAR(a.eng.Df, 2 * a.eng.A - s * a.cutter.Da0, 1e-9);
+    EXPECT_GT(a.rounding.betaT, 15);
+    EXPECT_GT(a.rounding.rt, a.cutter.rb0);
+    EXPECT_LT(a.rounding.rt, a.cutter.Da0 / 2);
+    EXPECT_EQ(a.cutterFlag, 1);
+  }
+}

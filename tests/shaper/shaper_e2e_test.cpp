@@ -9,6 +9,8 @@
 #include "common/files/okel.h"
 #include "common/gearmath.h"
 #include "output/e2e_support.h"
+#include "support/pdf_content.h"
+#include "support/print_files.h"
 
 using namespace okel;
 using okel::test::has;
@@ -144,4 +146,68 @@ TEST(ShaperE2E, MissingCuttingRecordIsNamed) {
   std::filesystem::remove(dir / "AZ9C1");
   const ShaperRun run = runShaper(dir, "{Esc}");
   EXPECT_TRUE(has(run.dump, "AZ9C1")) << run.dump;
+}
+
+TEST(ShaperE2E, BookedPrintoutHoldsTheApprovedAnalysis) {
+  TempDir dir;
+  calculate(dir, spurPair());
+  ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
+  const ShaperRun run = runShaper(dir, "{click:Click prenotaz}{click:Z0}25{Enter}0{Enter}{Enter}1{click:Click di conclusione}");
+  ::unsetenv("OKEL_PRINT_DIR");
+  EXPECT_EQ(run.result.out, "next: output\n") << run.result.err;
+  const auto pdfs = test::printedPdfs(dir / "stampe");
+  ASSERT_EQ(pdfs.size(), 1u);
+  const std::string text = test::pdfText(dir.read("stampe/" + pdfs[0].path.filename().string()));
+  for (const char* line : {"    -    Taglio di utensile-pignone", "PIGNONE 1", "Dati dell'utensile:",
+                           "Z0,  numero di denti", "Limitazioni e dati del dente costruito:",
+                           "Diametro di piede effettivo,  Df1", "Dati d'ingranamento fra utensile e pezzo a fine taglio:",
+                           "A1,  interasse", "Xg0_1,  coeff. di spost. di generazione di taglio della dentatura"})
+    EXPECT_TRUE(has(text, line)) << line << "\n" << text;
+}
+
+TEST(ShaperE2E, HelpPageAndBack) {
+  TempDir dir;
+  calculate(dir, spurPair());
+  const ShaperRun help = runShaper(dir, "{click:help}");
+  EXPECT_TRUE(has(help.dump, "Per denti interni la definizione dei dati è obbligatoria per accedere a Unev.")) << help.dump;
+  EXPECT_TRUE(has(help.dump, "box\thelp\tRiavvio"));
+  const ShaperRun advanced = runShaper(dir, "{click:help}{click:procedure avanzate}");
+  EXPECT_TRUE(has(advanced.dump, "(Un programma specifico per dentature interne da brocciare è disponibile a parte.)"));
+  const ShaperRun back = runShaper(dir, "{click:help}{click:help}");
+  EXPECT_TRUE(has(back.dump, "box\thelp\tHelp"));
+  EXPECT_FALSE(has(back.dump, "obbligatoria"));
+}
+
+TEST(ShaperE2E, SwitchingGearKeepsTheChangedAddendumAndBothApprovalsGive403) {
+  TempDir dir;
+  calculate(dir, spurPair());
+  const ShaperRun run = runShaper(dir,
+                                  "{click:Click e input}1.3{Enter}25{Enter}0{Enter}{Enter}1"
+                                  "{click:Click per commutare}30{Enter}0.1{Enter}{Enter}1"
+                                  "{click:Click per commutare}{click:Click di conclusione}");
+  EXPECT_EQ(run.result.out, "next: output\n") << run.dump;
+  EXPECT_TRUE(has(run.dump, "box\tHa0\tHa0/Mn = 1,3")) << run.dump;
+  const auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->record.state, state::kShaperCutBoth);
+  EXPECT_EQ(rec->record.modCount, 3);
+  const auto okel = readOkel(dir / "OKEL");
+  ASSERT_TRUE(okel);
+  EXPECT_DOUBLE_EQ(okel->gear1.Ha0Mn, 1.3);
+  EXPECT_DOUBLE_EQ(okel->gear2.Ha0Mn, 1.25);
+}
+
+TEST(ShaperE2E, RoundingTooLargeEndsWithAMessageAndNoApproval) {
+  TempDir dir;
+  calculate(dir, spurPair());
+  const ShaperRun run = runShaper(dir, "25{Enter}0{Enter}{click:testa}{Enter}0.9{Enter}1{click:Click di conclusione}");
+  EXPECT_TRUE(has(run.dump, "Condizione di taglio impossibile o non analizzabile graficamente.") ||
+              has(run.dump, "a0/Mn  impossibile"))
+      << run.dump;
+  EXPECT_FALSE(has(run.dump, "nan"));
+  // Leaving with nothing approved keeps the state.
+  EXPECT_EQ(run.result.out, "next: output\n");
+  const auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->record.state, state::kMenu);
 }
