@@ -2,6 +2,7 @@
 #include "shaper/job.h"
 
 #include "common/files/codici.h"
+#include "shaper/approval.h"
 #include "shaper/texts.h"
 
 namespace okel::shaper {
@@ -31,10 +32,8 @@ void changeHa0(OkelData& d, int g) {
   d.gear(g).buildText = buildTextOfFinishing(g == 1 ? d.finish1 : d.finish2);
 }
 
-void approveCutter(ShaperJob& job, int g, const Analysis& a) {
-  GearBlock& b = job.okel.gear(g);
-  b.Ha0Mn = a.cutter.Ha0Mn;
-  b.roA0Mn = a.rhoMn;
+void approveCutter(ShaperJob& job, int g, const Az9cRecord& old, const Az9cRecord& record, const Analysis& a) {
+  applyApproval(job.okel, g, old, record, a);
   job.approved[g] = true;
   ++job.record.modCount;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/files/az9c.h"
 #include "common/files/handoff.h"
 #include "common/files/okel.h"
 #include "shaper/analysis.h"
@@ -30,8 +31,9 @@ int firstGear(const OkelData& data);
 // summary becomes the text of the gear's finishing kind.
 void changeHa0(OkelData& data, int g);
 
-// The approved cutter's addendum and tip rounding become those of gear g.
-void approveCutter(ShaperJob& job, int g, const Analysis& a);
+// Gear g approved: its OKEL data changed for the cutter (old and record: its
+// cutting record before and after), one more modification counted.
+void approveCutter(ShaperJob& job, int g, const Az9cRecord& old, const Az9cRecord& record, const Analysis& a);
 
 // The hand-off state on leaving: 401, 402 or 403 by the gears approved, or
 // the state as it was when none was.

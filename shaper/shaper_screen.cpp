@@ -7,6 +7,7 @@
 #include "common/frame/keys.h"
 #include "common/frame/program.h"
 #include "common/numtext.h"
+#include "shaper/approval.h"
 
 namespace okel::shaper {
 
@@ -324,6 +325,7 @@ void ShaperScreen::startAnalysis() {
   if (!x0) return refuse(kX0, "Manca X0.");
   in_.X0 = *x0;
   in_.Ha0Mn = Ha0Mn();
+  if (gear_.internal()) removeRotf(".");  // they belong to the cutter before
   page();
   showBoxes();
   form_.setBoxText(box_[kInput], "");
@@ -401,14 +403,22 @@ void ShaperScreen::runAnalysis() {
 void ShaperScreen::approve() {
   if (stage_ != Stage::Approval) return;
   const Analysis& a = analysis_;
-  approveCutter(*job_, g_, a);
+  // The record as it is now: the approval refused, and nothing written, when
+  // it cannot be read or the gear's profile cannot be made.
+  auto old = readCuttingRecord(".", g_);
+  if (!old) return message(old.error().message());
+  const ApprovalFiles files = approvalFiles(gear_, *old, a, job_->header);
+  if (!files.refusal.empty()) return message(files.refusal);
+  if (auto err = writeApprovalFiles(".", g_, files)) return message(err->message());
+  approveCutter(*job_, g_, *old, files.record, a);
+  record_ = files.record;
   stage_ = Stage::Approved;
   form_.setBoxVisible(box_[kApproval], false);
   if (a.cutterFlag < 0) {
     message(kNotAnalysable);
     if (gear_.internal()) message(kAdvancedHint);
   }
-  if (a.limits.cutterUndercut && !a.limits.formFound) message(kNoCutterFillet);
+  if (files.cutterFilletFailed) message(kNoCutterFillet);
   if (booked_) printAnalysis();
   form_.refresh();
   form_.focusBox(box_[kEnd]);
