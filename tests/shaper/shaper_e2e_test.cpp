@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "common/files/az9c.h"
 #include "common/files/handoff.h"
@@ -210,4 +211,127 @@ TEST(ShaperE2E, RoundingTooLargeEndsWithAMessageAndNoApproval) {
   const auto rec = readHandoff(dir.path());
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->record.state, state::kMenu);
+}
+
+namespace {
+
+int valueCount(const std::string& content) {
+  int n = 0;
+  std::istringstream in(content);
+  std::string line;
+  while (std::getline(in, line)) {
+    int commas = 0;
+    for (char c : line) commas += c == ',';
+    n += commas + 1;
+  }
+  return n;
+}
+std::vector<std::string> values(const std::string& content) {
+  std::vector<std::string> out;
+  std::string v;
+  for (char c : content) {
+    if (c == ',' || c == '\n') {
+      out.push_back(v), v.clear();
+    } else if (c != '\r') {
+      v += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(ShaperE2E, ApprovedCutterOfAnInternalWheelWritesItsFilesAndMachiningCutsIt) {
+  TempDir dir;
+  calculate(dir, test::internalPair());
+  const std::string az9cBefore = dir.read("AZ9C2");
+  ASSERT_EQ(valueCount(az9cBefore), 48);
+  const auto okelBefore = readOkel(dir / "OKEL");
+  ASSERT_TRUE(okelBefore);
+  const ShaperRun run = runShaper(dir, "25{Enter}0{Enter}{Enter}1{click:Click di conclusione}");
+  ASSERT_EQ(run.result.out, "next: output\n") << run.dump;
+  const auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->record.state, state::kShaperCut2);
+
+  const std::string az9c = dir.read("AZ9C2");
+  ASSERT_EQ(valueCount(az9c), 60);
+  const auto before = values(az9cBefore), after = values(az9c);
+  EXPECT_EQ(after[11], "1");   // the pinion-type cutter
+  EXPECT_EQ(after[19], "0");   // no arc
+  // untouched: alfaT, beta, psiC, finishing; rSm0, rDaL, psiF, Mn, rb, r; z, s, L3.5, ra, xf; L4.1, L4.2
+  for (int i : {4, 5, 8, 12, 13, 14, 16, 17, 18, 20, 27, 28, 29, 31, 32, 39, 40}) EXPECT_EQ(after[i], before[i]) << i;
+  EXPECT_EQ(valueCount(dir.read("AZ9E2")), 205);
+  const std::string rotf1 = dir.read("ROTF1"), rotf2 = dir.read("ROTF2");
+  EXPECT_EQ(valueCount(rotf1), 373);
+  EXPECT_EQ(valueCount(rotf2), 373);
+  EXPECT_EQ(values(rotf1)[12], "9");
+
+  const std::string okelText = dir.read("OKEL");
+  EXPECT_EQ(lineCount(okelText), 157);
+  const auto okel = readOkel(dir / "OKEL");
+  ASSERT_TRUE(okel);
+  EXPECT_EQ(okel->kind, 3);
+  EXPECT_EQ(okel->block99[kBlock99FellowsRow2 - 1][0], 1);
+  EXPECT_EQ(okel->gear2.Ha0Mn, 1.25);
+  EXPECT_EQ(okel->gear2.roA0Mn, 0);
+  EXPECT_EQ(okel->gear2.U0Mn, 0);
+  EXPECT_EQ(okel->gear1.Ha0Mn, okelBefore->gear1.Ha0Mn);
+  EXPECT_EQ(okel->gear1.roA0Mn, okelBefore->gear1.roA0Mn);
+
+  // output recalculates and keeps the cutting record of 60 values
+  const auto out = runProgram(dir.path(), "output", {"--no-chain", "--keys", "x{Enter}{Esc}"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(valueCount(dir.read("AZ9C2")), 60);
+  EXPECT_EQ(dir.read("AZ9C2"), az9c);
+
+  // machining cuts the wheel with the pinion-type cutter
+  auto h = readHandoff(dir.path());
+  ASSERT_TRUE(h);
+  HandoffRecord r = h->record;
+  r.state = state::kMachining2, r.calcDone = 1, r.mach2 = 0;
+  ASSERT_FALSE(writeHandoff(r, dir.path()));
+  const auto mach = runProgram(dir.path(), "machining", {"--no-chain", "--keys", "{Enter}"});
+  ASSERT_EQ(mach.status, 0) << mach.err;
+  EXPECT_EQ(mach.out, "next: menu\n");
+  h = readHandoff(dir.path());
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->record.mach2, 1);
+}
+
+TEST(ShaperE2E, ExternalGearWritesNoRotf) {
+  TempDir dir;
+  calculate(dir, spurPair());
+  const ShaperRun run = runShaper(dir, "{click:Click per commutare}30{Enter}0{Enter}{Enter}1{click:Click di conclusione}");
+  ASSERT_EQ(run.result.out, "next: output\n") << run.dump;
+  EXPECT_EQ(valueCount(dir.read("AZ9C2")), 60);
+  EXPECT_FALSE(std::filesystem::exists(dir / "ROTF1"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "ROTF2"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "AZ9E2"));
+}
+
+TEST(ShaperE2E, FlaggedCutterWritesNoProfileAndMachiningOnlyReportsIt) {
+  TempDir dir;
+  calculate(dir, test::internalPair());
+  // 55 teeth and X0 -0.3 on the 60-tooth wheel: the working pitch circle of the
+  // cutter passes the corner of its tip.
+  const ShaperRun run = runShaper(dir, "55{Enter}-0.3{Enter}{Enter}1{click:Click di conclusione}");
+  ASSERT_EQ(run.result.out, "next: output\n") << run.dump;
+  EXPECT_TRUE(has(run.dump, "L'utensile considerato non permette analisi grafiche dirette.")) << run.dump;
+  EXPECT_TRUE(has(run.dump, "V. Help, procedure avanzate, per un metodo alternativo."));
+  EXPECT_EQ(values(dir.read("AZ9C2"))[11], "-1");
+  EXPECT_FALSE(std::filesystem::exists(dir / "AZ9E2"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "ROTF1"));
+  auto h = readHandoff(dir.path());
+  ASSERT_TRUE(h);
+  HandoffRecord r = h->record;
+  r.state = state::kMachining2, r.calcDone = 1, r.mach2 = 0;
+  ASSERT_FALSE(writeHandoff(r, dir.path()));
+  std::filesystem::remove(dir / "screen.txt");
+  const auto mach = runProgram(dir.path(), "machining", {"--no-chain", "--keys", "", "--dump", "screen.txt"});
+  ASSERT_EQ(mach.status, 0) << mach.err;
+  const std::string dump = dir.read("screen.txt");
+  EXPECT_TRUE(has(dump, "Unev non è in grado di definire il fillet di questa dentatura.")) << dump;
+  EXPECT_TRUE(has(dump, "Si può solo stampare il riepilogo del taglio con utensile Fellows."));
+  EXPECT_FALSE(std::filesystem::exists(dir / "AZ9E2"));
 }
