@@ -147,6 +147,12 @@ ApprovalFiles approvalFiles(const ShaperGear& gear, const Az9cRecord& old, const
                             const std::string& title) {
   ApprovalFiles out;
   out.record = approvedRecord(old, gear, a);
+  // No value of the record may be written as NaN or infinity.
+  const std::string text = formatAz9c(out.record);
+  if (text.find("nan") != std::string::npos || text.find("inf") != std::string::npos) {
+    out.refusal = kImpossible;
+    return out;
+  }
   if (!gear.internal() || a.cutterFlag < 0) return out;
 
   const CutProfile cut = computeCutProfile(out.record);
