@@ -83,7 +83,12 @@ void ShaperScreen::start() {
 bool ShaperScreen::loadGear(int g) {
   auto rec = readCuttingRecord(".", g);
   if (!rec) {
-    failure(rec.error().message());
+    // At the start nothing can be done; on a switch the gear in hand stays.
+    if (job_ && stage_ != Stage::Failed && record_.z != 0) {
+      message(rec.error().message());
+    } else {
+      failure(rec.error().message());
+    }
     return false;
   }
   g_ = g;
@@ -314,7 +319,7 @@ void ShaperScreen::cycleTip() {
 }
 
 void ShaperScreen::startAnalysis() {
-  if (stage_ != Stage::Cutter && stage_ != Stage::TipInput) return;
+  if (stage_ == Stage::Failed || stage_ == Stage::Help || stage_ == Stage::AdvancedHelp) return;
   // Both boxes as they stand now: a value typed without Enter counts too.
   const auto z0 = number(kZ0);
   if (!z0) return refuse(kZ0, "Manca Z0.");
