@@ -335,3 +335,19 @@ TEST(ShaperE2E, FlaggedCutterWritesNoProfileAndMachiningOnlyReportsIt) {
   EXPECT_TRUE(has(dump, "Si può solo stampare il riepilogo del taglio con utensile Fellows."));
   EXPECT_FALSE(std::filesystem::exists(dir / "AZ9E2"));
 }
+
+TEST(ShaperE2E, ChamfersTooLongAreRefusedThenAShorterOneIsAnalysed) {
+  TempDir dir;
+  calculate(dir, spurPair());
+  // Tip thickness 0.873 mm (Mn 2): a chamfer of 0.9 mm has the half length
+  // 0.9 / (2 sin((90 + alfaA0) / 2)) = 0.516, more than half of it.
+  const ShaperRun tooLong = runShaper(dir, "25{Enter}0{Enter}{click:testa}{click:testa}{Enter}0.9{Enter}");
+  EXPECT_TRUE(has(tooLong.dump, "box\ttesta\t         spigoli smussati")) << tooLong.dump;
+  EXPECT_TRUE(has(tooLong.dump, "Input lunghezza tangenziale smusso [mm]:"));
+  EXPECT_TRUE(has(tooLong.dump, "Lunghezza eccessiva!  Battere Invio e ridurla (o cambiar strada)"));
+  EXPECT_FALSE(has(tooLong.dump, "box\tapprovazione"));
+  const ShaperRun ok = runShaper(dir, "25{Enter}0{Enter}{click:testa}{click:testa}{Enter}0.9{Enter}{Enter}0.3{Enter}");
+  EXPECT_EQ(test::cellText(ok.dump, "Smussi di testa, lunghezza tangenziale, mm", 130), " 0,3") << ok.dump;
+  EXPECT_TRUE(has(ok.dump, "3:  modifichiamo solo gli smussi di testa"));
+  EXPECT_TRUE(has(ok.dump, "Diametro di piede effettivo,  Df1"));
+}
