@@ -43,14 +43,4 @@ void resetNaturalDaL(OkelData& data, int mate, const Az9cRecord& mateRecord) {
   b.tipState = 1;
 }
 
-void clearVodData(OkelData& data) {
-  const auto keep1 = data.block99[kBlock99FellowsRow1 - 1][0];
-  const auto keep2 = data.block99[kBlock99FellowsRow2 - 1][0];
-  data.vodLine = VodLine{};
-  data.block15 = {};
-  data.block99 = {};
-  data.block99[kBlock99FellowsRow1 - 1][0] = keep1;
-  data.block99[kBlock99FellowsRow2 - 1][0] = keep2;
-}
-
 }  // namespace okel::machining

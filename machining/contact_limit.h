@@ -30,9 +30,7 @@ void applyContactLimit(OkelData& data, int g, const ContactLimit& limit);
 // record, with tipState 1, when a machining analysis had reduced it (tipState 2).
 void resetNaturalDaL(OkelData& data, int mate, const Az9cRecord& mateRecord);
 
-// Clears the load-capacity data that a changed DaL invalidates (vodLine, block15,
-// block99) but the two shaper-cut marks of block99 column 1, which the report
-// prints and the shaper keeps; the check table stays.
-void clearVodData(OkelData& data);
+// Clears the load-capacity data that a changed DaL invalidates (OkelData::clearVodData).
+inline void clearVodData(OkelData& data) { data.clearVodData(); }
 
 }  // namespace okel::machining

@@ -68,6 +68,16 @@ void OkelData::clearDerivedBlocks() {
   block99 = {};
 }
 
+void OkelData::clearVodData() {
+  const auto keep1 = block99[kBlock99FellowsRow1 - 1][0];
+  const auto keep2 = block99[kBlock99FellowsRow2 - 1][0];
+  vodLine = VodLine{};
+  block15 = {};
+  block99 = {};
+  block99[kBlock99FellowsRow1 - 1][0] = keep1;
+  block99[kBlock99FellowsRow2 - 1][0] = keep2;
+}
+
 void OkelData::roundCheckDeviations() {
   for (int r = 0; r < 8; ++r) checkTable[static_cast<std::size_t>(r)][0] = fq4(checkTable[static_cast<std::size_t>(r)][0]);
 }

@@ -115,6 +115,9 @@ struct OkelData {
   // Clears what a change of geometry invalidates: the check table, the
   // load-capacity identification and data.
   void clearDerivedBlocks();
+  // Clears the load-capacity data (vodLine, block15, block99) but the two
+  // shaper-cut marks of block99 column 1; the check table stays.
+  void clearVodData();
   // Column 1 of check-table rows 1-8 to 4 decimals, as output and checks read it.
   void roundCheckDeviations();
 };
