@@ -22,7 +22,7 @@ ToothplotScreen::ToothplotScreen(frame::Program& program) : Viewer(program, {}) 
 
 std::string ToothplotScreen::load() {
   auto job = loadToothJob(".");
-  if (!job) return std::string(kMissingFileTitle) + "  " + failureText(job.error());
+  if (!job) return std::string(kMissingFileTitle) + "\n" + failureText(job.error());
   job_ = *job;
   return {};
 }

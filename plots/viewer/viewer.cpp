@@ -31,7 +31,15 @@ void Viewer::start() {
   if (!codici) return fail({codici.error().message()});
   codici_ = *codici;
   const std::string failure = load();
-  if (!failure.empty()) return fail({failure});
+  if (!failure.empty()) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at <= failure.size();) {
+      const std::size_t end = std::min(failure.find('\n', at), failure.size());
+      lines.push_back(failure.substr(at, end - at));
+      at = end + 1;
+    }
+    return fail(lines);
+  }
   if (hasOptions()) return showOptions();
   restart();
 }

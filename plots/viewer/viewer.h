@@ -72,7 +72,8 @@ class Viewer {
 
  protected:
   // ---- what each program supplies
-  // Reads the program's files: "" when all is well, else the message (naming the file).
+  // Reads the program's files: "" when all is well, else the message naming the
+  // file (lines apart by '\n').
   virtual std::string load() = 0;
   virtual double moduleMm() const = 0;
   virtual bool helical() const { return false; }
