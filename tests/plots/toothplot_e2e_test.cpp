@@ -258,16 +258,31 @@ TEST_F(GroundPinion, ZeroBeforeAnyProfileAndADigitAboveTheCountChangeNothing) {
   EXPECT_EQ(dir.read("GRA"), graText);
 }
 
-TEST_F(GroundPinion, CutAndFinishedProfilesInTheirColoursMarkedOnPaper) {
-  const PlotRun r = toothplot(dir, "D1om");
+// The curve segments of the first page of the one PDF printed into dir/stampe.
+int printedCurves(const TempDir& dir) {
   const auto pdfs = test::printedPdfs(dir / "stampe");
-  ASSERT_EQ(pdfs.size(), 1u) << r.result.err;
+  EXPECT_EQ(pdfs.size(), 1u);
+  if (pdfs.size() != 1) return -1;
   std::ifstream in(pdfs[0].path, std::ios::binary);
   const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_TRUE(has(test::pdfText(pdf), "       Profilo  n.  1"));
-  // The screen shows no marks; the final profile's points are circled on paper only.
-  EXPECT_FALSE(has(r.dump, "circle\t"));
-  EXPECT_TRUE(has(r.texts, "Profilo finale marcato nella stampa.") || has(r.texts, "stampa salvata")) << r.texts;
+  EXPECT_TRUE(has(test::pdfText(pdf), "       Profilo  n.  1")) << test::pdfText(pdf);
+  int curves = 0;
+  const auto pages = test::pdf_detail::pageContents(test::pdf_detail::objects(pdf));
+  for (const auto& t : test::pdf_detail::tokens(pages.at(0)))
+    curves += t.kind == test::pdf_detail::Token::Operator && t.text == "c";
+  std::filesystem::remove_all(dir / "stampe");
+  return curves;
+}
+
+TEST_F(GroundPinion, FinalProfileMarkedOnPaperOnly) {
+  PlotRun r = toothplot(dir, "D1m");
+  const int plain = printedCurves(dir);
+  r = toothplot(dir, "D1om");
+  const int marked = printedCurves(dir);
+  // 2 x 99 small circles of four arcs each on the finished profile.
+  EXPECT_GE(marked - plain, 4 * 150) << plain << " " << marked;
+  EXPECT_FALSE(has(r.dump, "circle\t")) << "no marks on the screen";
+  EXPECT_TRUE(has(r.texts, "         Profilo n.  1\n")) << r.texts;
 }
 
 struct BrokenCase {
