@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "common/files/codici.h"
 #include "support/pdf_content.h"
 #include "support/print_files.h"
 #include "toothplot_jobs.h"
@@ -121,6 +122,32 @@ TEST_F(CutPinion, PrintLeavesOneLandscapePdfWithCaptionScaleAndBar) {
   EXPECT_TRUE(bar);
   // The screen is back to the picture.
   EXPECT_TRUE(has(r.texts, "    Scala     20/ 1\n")) << r.texts;
+}
+
+// The length of the horizontal strokes of 10 to 40 mm on the one printed sheet.
+std::vector<double> barLengths(const TempDir& dir) {
+  std::vector<double> out;
+  const auto pdfs = test::printedPdfs(dir / "stampe");
+  EXPECT_EQ(pdfs.size(), 1u);
+  if (pdfs.empty()) return out;
+  std::ifstream in(pdfs[0].path, std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const auto& s : test::pdfStrokes(pdf))
+    if (std::abs(s.y1 - s.y2) < 0.01 && std::abs(s.x2 - s.x1) > 10 && std::abs(s.x2 - s.x1) < 40)
+      out.push_back(std::abs(s.x2 - s.x1));
+  return out;
+}
+
+TEST_F(CutPinion, CalibratedPrinterScalesTheSheetAlongItsLongSide) {
+  // The printer measured 260 mm for the 250 of the long side (a = 1.04): the 20
+  // units of the bar go on the sheet as 20 / 1.04 mm, so as to print 20 mm.
+  Codici c;
+  c.printerLongSide = 260;
+  ASSERT_FALSE(writeCodici(c, dir.path()));
+  toothplot(dir, "Dm");
+  const auto bars = barLengths(dir);
+  ASSERT_EQ(bars.size(), 1u);
+  EXPECT_NEAR(bars[0], 20 / 1.04, 0.02);
 }
 
 TEST_F(CutPinion, TypedScaleAcceptsDecimalsAndRefusesTheRest) {
