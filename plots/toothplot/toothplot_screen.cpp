@@ -92,9 +92,9 @@ void ToothplotScreen::drawOptions() {
       "-  riga  di  Promemoria:   p   (prima battuta = No,  seconda = Sì) ",
   };
   if (job_.helical()) {
-    lines.push_back("-  sezione  Trasversale:   t   (già di default)");
-    lines.push_back("-  sezione  Normale:   n   (NB:  La «sezione normale» è ottenuta riportando in piano");
-    lines.push_back("le corde normali alle eliche locali al variare del raggio.)");
+    lines.push_back(plots::kTransverseSectionLine);
+    lines.push_back(plots::kNormalSectionLine1);
+    lines.push_back(plots::kNormalSectionLine2);
   }
   lines.push_back("-  per marcare il profilo finale nella stampa:   o   (prima battuta = Sì,  seconda = No)");
   lines.push_back("-  staMpa  su  carta  o  Acrobat®:   m");

@@ -44,6 +44,12 @@ struct ViewerOptions {
   bool narrowerPrintNote = false;
 };
 
+// The option-page lines of a helical gear's sections, for the viewers that list them.
+inline constexpr const char* kTransverseSectionLine = "-  sezione  Trasversale:   t   (già di default)";
+inline constexpr const char* kNormalSectionLine1 =
+    "-  sezione  Normale:   n   (NB:  La «sezione normale» è ottenuta riportando in piano";
+inline constexpr const char* kNormalSectionLine2 = "le corde normali alle eliche locali al variare del raggio.)";
+
 // What the viewer keeps between keys.
 struct ViewState {
   double n = 1;            // scale n : 1
