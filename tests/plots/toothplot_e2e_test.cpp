@@ -285,6 +285,27 @@ TEST_F(GroundPinion, ZeroBeforeAnyProfileAndADigitAboveTheCountChangeNothing) {
   EXPECT_EQ(dir.read("GRA"), graText);
 }
 
+TEST_F(GroundPinion, ChosenProfileOfTheSecondPassDrawnWithTheCut) {
+  const int cutOnly = toothplot(dir, "D").lines;
+  // machining's second pass: value 8 = 1 and the chosen file named in GRA.
+  for (const auto& [file, k] : {std::pair{"AZ9F3", 0}, std::pair{"", 2}}) {
+    GraFile g = gra;
+    g.resultsFlag = 1, g.profileFile = file, g.chosenProfile = k;
+    ASSERT_FALSE(writeGra(dir.path(), kGraFileName, g));
+    const PlotRun r = toothplot(dir, "D");
+    EXPECT_GT(r.lines, cutOnly + 150) << file;
+    EXPECT_FALSE(has(r.texts, "Profilo n.")) << "nothing compared";
+    EXPECT_TRUE(has(r.texts, "F\nillet    \n")) << r.texts;
+    EXPECT_TRUE(has(toothplot(dir, "Df").texts, "Fillet  a  fondo  vano\n"));
+    // Digits compare profiles only in the first pass.
+    EXPECT_EQ(toothplot(dir, "D2").dump, r.dump);
+  }
+  // A gear finished by the tool only shows its cut profile, whatever GRA names.
+  OkelData d = test::khkSpurPair();
+  ASSERT_FALSE(writeOkel(dir / "OKEL", d));
+  EXPECT_EQ(toothplot(dir, "D").lines, cutOnly);
+}
+
 // The curve segments of the first page of the one PDF printed into dir/stampe.
 int printedCurves(const TempDir& dir) {
   const auto pdfs = test::printedPdfs(dir / "stampe");
