@@ -16,11 +16,11 @@
 namespace okel::toothplot {
 
 struct ToothJob {
-  int g = 1;          // 1 pinion, 2 wheel or single gear
-  double z = 0;       // teeth
-  double mn = 0;      // normal module, mm
-  double beta = 0;    // helix angle, degrees
-  int finish = 0;     // finishing kind of the gear (0: cut only)
+  int g = 1;        // 1 pinion, 2 wheel or single gear
+  double z = 0;     // teeth
+  double mn = 0;    // normal module, mm
+  double beta = 0;  // helix angle, degrees
+  int finish = 0;   // finishing kind of the gear (0: cut only)
   std::string gearName;
   GraFile gra;
   Az9eFile cut;

@@ -17,7 +17,8 @@ std::string failureText(const FileError& e) { return e.message(); }
 ToothplotScreen::ToothplotScreen(frame::Program& program) : Viewer(program, {}) {
   toothButton_ = form().addButton("&Dente", {0.30, 0.86, 0.18, 0.05});
   spaceButton_ = form().addButton("&Vano", {0.52, 0.86, 0.18, 0.05});
-  hintLabel_ = form().addLabel("Fate  click  sull'opzione  o  battete  la  lettera  evidenziata", {0.25, 0.92, 0.6, 0.04});
+  hintLabel_ =
+      form().addLabel("Fate  click  sull'opzione  o  battete  la  lettera  evidenziata", {0.25, 0.92, 0.6, 0.04});
 }
 
 std::string ToothplotScreen::load() {
@@ -114,8 +115,10 @@ void ToothplotScreen::drawOptions() {
 }
 
 void ToothplotScreen::optionKey(int code) {
-  if (code == 'D') showView(View::Tooth);
-  else if (code == 'V') showView(View::Space);
+  if (code == 'D')
+    showView(View::Tooth);
+  else if (code == 'V')
+    showView(View::Space);
 }
 
 void ToothplotScreen::showView(View view) {

@@ -39,7 +39,12 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, const DrawLimit
 
 Plot::Plot(frame::Page& page, const PlotWindow& window, double originX, double originY, DrawLimits clip,
            double lineWidth, bool paper)
-    : page_(page), window_(window), originX_(originX), originY_(originY), clip_(clip), lineWidth_(lineWidth),
+    : page_(page),
+      window_(window),
+      originX_(originX),
+      originY_(originY),
+      clip_(clip),
+      lineWidth_(lineWidth),
       paper_(paper) {}
 
 void Plot::line(double x1, double y1, double x2, double y2, frame::Color c) {

@@ -21,8 +21,8 @@ class Plot {
  public:
   // The window's centre lands on (originX, originY) of the page; only what lies
   // inside clip (page units) is drawn.
-  Plot(frame::Page& page, const PlotWindow& window, double originX, double originY, DrawLimits clip,
-       double lineWidth, bool paper);
+  Plot(frame::Page& page, const PlotWindow& window, double originX, double originY, DrawLimits clip, double lineWidth,
+       bool paper);
 
   // Segments and polylines in module units; the parts outside the clip are cut off.
   void line(double x1, double y1, double x2, double y2, frame::Color c = frame::kBlack);

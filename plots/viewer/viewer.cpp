@@ -87,7 +87,9 @@ void Viewer::key(int code) {
     case Mode::ScaleBox:
       if (code == frame::kKeyEsc) showPicture();
       return;
-    case Mode::Picture: pictureKeyDefault(code); return;
+    case Mode::Picture:
+      pictureKeyDefault(code);
+      return;
   }
 }
 
@@ -103,12 +105,22 @@ void Viewer::pictureKeyDefault(int code) {
   }
   if (options_.zoomKeys) {
     switch (code) {
-      case 'Z': return askScale();
-      case 'A': state_.dy += 0.02; return showPicture();
-      case 'B': state_.dy -= 0.02; return showPicture();
-      case 'D': state_.dx += 0.05; return showPicture();
-      case 'S': state_.dx -= 0.05; return showPicture();
-      default: break;
+      case 'Z':
+        return askScale();
+      case 'A':
+        state_.dy += 0.02;
+        return showPicture();
+      case 'B':
+        state_.dy -= 0.02;
+        return showPicture();
+      case 'D':
+        state_.dx += 0.05;
+        return showPicture();
+      case 'S':
+        state_.dx -= 0.05;
+        return showPicture();
+      default:
+        break;
     }
   } else if (code == 'A') {
     return restart();
@@ -118,21 +130,43 @@ void Viewer::pictureKeyDefault(int code) {
   if (options_.keypad) {
     const double step = options_.moveStep;
     switch (code) {
-      case '1': state_.n = std::max(1.0, state_.n - 1); return showPicture();
-      case '3': state_.n = std::max(1.0, state_.n - 5); return showPicture();
-      case '7': state_.n += 1; return showPicture();
-      case '9': state_.n += 5; return showPicture();
-      case '2': state_.dy -= step; return showPicture();
-      case '8': state_.dy += step; return showPicture();
-      case '4': state_.dx -= step; return showPicture();
-      case '6': state_.dx += step; return showPicture();
-      case '5': note_ = scaleText(); return showPicture();
-      default: break;
+      case '1':
+        state_.n = std::max(1.0, state_.n - 1);
+        return showPicture();
+      case '3':
+        state_.n = std::max(1.0, state_.n - 5);
+        return showPicture();
+      case '7':
+        state_.n += 1;
+        return showPicture();
+      case '9':
+        state_.n += 5;
+        return showPicture();
+      case '2':
+        state_.dy -= step;
+        return showPicture();
+      case '8':
+        state_.dy += step;
+        return showPicture();
+      case '4':
+        state_.dx -= step;
+        return showPicture();
+      case '6':
+        state_.dx += step;
+        return showPicture();
+      case '5':
+        note_ = scaleText();
+        return showPicture();
+      default:
+        break;
     }
   }
   switch (code) {
-    case 'P': state_.memo = !state_.memo; return showPicture();
-    case 'M': return print();
+    case 'P':
+      state_.memo = !state_.memo;
+      return showPicture();
+    case 'M':
+      return print();
     case 'T':
     case 'N':
       if (!helical()) return;
@@ -142,7 +176,8 @@ void Viewer::pictureKeyDefault(int code) {
       state_.mark = !state_.mark;
       note_ = state_.mark ? "Profilo finale marcato nella stampa." : "Profilo finale non marcato nella stampa.";
       return showPicture();
-    default: break;
+    default:
+      break;
   }
   if (pictureKey(code)) return;
 }

@@ -52,11 +52,11 @@ inline constexpr const char* kNormalSectionLine2 = "le corde normali alle eliche
 
 // What the viewer keeps between keys.
 struct ViewState {
-  double n = 1;            // scale n : 1
-  double dx = 0, dy = 0;   // view moved from the framing's centre, module units
-  bool memo = true;        // memo line shown ("p": first press off)
-  bool normal = false;     // normal section ("n"), helical gears only
-  bool mark = false;       // final profile marked in the print ("o")
+  double n = 1;           // scale n : 1
+  double dx = 0, dy = 0;  // view moved from the framing's centre, module units
+  bool memo = true;       // memo line shown ("p": first press off)
+  bool normal = false;    // normal section ("n"), helical gears only
+  bool mark = false;      // final profile marked in the print ("o")
 };
 
 class Viewer {

@@ -1,12 +1,13 @@
 // The geometry of the plot viewers against values worked by hand: the
 // calibration of the landscape sheet, the automatic scale, the normal section,
 // the clipping of the picture.
+#include "plots/viewer/plot_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "plots/viewer/plot.h"
-#include "plots/viewer/plot_scale.h"
 
 using namespace okel;
 using namespace okel::plots;
@@ -20,13 +21,13 @@ struct SheetCase {
 
 TEST(PrinterSheet, CalibratedOnlyWhenBothSidesLieWithinAFifthOfTheirNominal) {
   const SheetCase cases[] = {
-      {180, 250, 272.9, 203.4},                   // neutral
-      {150, 250, 272.9, 203.4 * 150 / 180},       // ratio 0.83: accepted
-      {140, 250, 272.9, 203.4},                   // ratio 0.78: ignored
-      {180, 260, 272.9 * 260 / 250, 203.4},       // long side alone
-      {200, 190, 272.9, 203.4},                   // long side ratio 0.76: both ignored
-      {216, 300, 272.9 * 1.2, 203.4 * 1.2},       // both at the upper bound
-      {0, 250, 272.9, 203.4},                     // unreadable side
+      {180, 250, 272.9, 203.4},              // neutral
+      {150, 250, 272.9, 203.4 * 150 / 180},  // ratio 0.83: accepted
+      {140, 250, 272.9, 203.4},              // ratio 0.78: ignored
+      {180, 260, 272.9 * 260 / 250, 203.4},  // long side alone
+      {200, 190, 272.9, 203.4},              // long side ratio 0.76: both ignored
+      {216, 300, 272.9 * 1.2, 203.4 * 1.2},  // both at the upper bound
+      {0, 250, 272.9, 203.4},                // unreadable side
   };
   for (const auto& c : cases) {
     Codici codici;

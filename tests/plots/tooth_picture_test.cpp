@@ -1,10 +1,10 @@
 // The tooth and space outlines of toothplot and the framing of the fillet detail,
 // against values worked by hand.
+#include "plots/toothplot/tooth_picture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "plots/toothplot/tooth_picture.h"
 
 using namespace okel;
 using namespace okel::toothplot;

@@ -47,8 +47,8 @@ const std::filesystem::path& cutJob(const char* name, const OkelData& d, int g) 
   static std::map<std::string, std::filesystem::path> made;
   auto it = made.find(name);
   if (it != made.end()) return it->second;
-  const auto dir = std::filesystem::temp_directory_path() / ("okel_toothplot_" + std::string(name) + "_" +
-                                                             std::to_string(::getpid()));
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("okel_toothplot_" + std::string(name) + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   EXPECT_TRUE(test::cutGearJob(dir, d, g)) << name;

@@ -35,8 +35,8 @@ inline bool cutGearJob(const std::filesystem::path& dir, const OkelData& d, int 
   r = runProgram(dir, "machining", {"--no-chain", "--keys", "{Enter}"});
   EXPECT_EQ(r.out, "next: menu\n") << r.err;
   std::error_code ec;
-  std::filesystem::copy_file(dir / graFileName(g), dir / kGraFileName, std::filesystem::copy_options::overwrite_existing,
-                             ec);
+  std::filesystem::copy_file(dir / graFileName(g), dir / kGraFileName,
+                             std::filesystem::copy_options::overwrite_existing, ec);
   return !ec && r.out == "next: menu\n";
 }
 
