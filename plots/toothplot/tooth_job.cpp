@@ -21,8 +21,7 @@ Result<ToothJob> loadToothJob(const std::filesystem::path& dir) {
   if (!gra) return gra.error();
   ToothJob job;
   job.gra = *gra;
-  job.g = static_cast<int>(gra->g);
-  if (job.g != 1 && job.g != 2) {
+  if (gra->g != 1 && gra->g != 2) {
     FileError e;
     e.file = kGraFileName;
     e.kind = FileError::Kind::OutOfRange;
@@ -30,6 +29,7 @@ Result<ToothJob> loadToothJob(const std::filesystem::path& dir) {
     e.token = shortestText(gra->g);
     return e;
   }
+  job.g = gra->g == 1 ? 1 : 2;
   const OkelData& d = *okelData;
   job.z = job.g == 1 ? d.Z1 : d.Z2;
   job.mn = d.Mn;

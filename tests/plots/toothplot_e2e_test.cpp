@@ -379,7 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"badGear",
                    [](const TempDir& d) {
                      auto g = readGra(d.path(), kGraFileName);
-                     g->g = 3;
+                     g->g = 1e300;
                      ASSERT_FALSE(writeGra(d.path(), kGraFileName, *g));
                    },
                    "D", "GRA"}),
