@@ -15,9 +15,12 @@
 //   main: Program program(argc, argv, "myplot"); MyPlot v(program, options); program.run([&] { v.start(); });
 // Optional hooks: an option page (drawOptions/optionKey, enterToOptions), keys of
 // its own (pictureKey), a sub-view left by Esc (escape), the explanation of the
-// typed scale, memo items, what the print adds. The picture is drawn by the same
-// drawPicture on the screen page and on the printed sheet; plot.paper() tells
-// which, for the marks that only paper shows.
+// typed scale, memo items, captions that differ on paper. The picture is drawn by
+// the same drawPicture on the screen page and on the printed sheet; plot.paper()
+// tells which, for the marks that only paper shows. Both pages are in millimetres
+// of paper: the screen page about the picture's centre (1.46754 kv 105 either side,
+// 105 / 0.91 up and down), the sheet from its left margin -30 (PrinterSheet); a
+// text placed in the picture goes at plot.pageX(x), plot.pageY(y) of plot.page().
 #pragma once
 
 #include <optional>
