@@ -69,6 +69,9 @@ class Page {
   const UserScale& scale() const { return scale_; }
   void setBackground(Color c) { background_ = c; }
   Color background() const { return background_; }
+  // On paper: A4 portrait (the reports) or landscape (the plot sheets).
+  void setLandscape(bool landscape) { landscape_ = landscape; }
+  bool landscape() const { return landscape_; }
 
   void text(double x, double y, std::string s, const FontSpec& font, Color c = kBlack) {
     ops_.push_back(TextOp{x, y, std::move(s), font, c});
@@ -96,6 +99,7 @@ class Page {
  private:
   UserScale scale_;
   Color background_{255, 255, 255};
+  bool landscape_ = false;
   std::vector<DrawOp> ops_;
 };
 

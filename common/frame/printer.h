@@ -18,7 +18,8 @@ struct PrintOutcome {
 // True when jobs go to a configured default printer (and OKEL_PRINT_DIR is not set).
 bool printsOnPaper();
 
-// Prints the pages of one job; program names the PDF file.
+// Prints the pages of one job; program names the PDF file. A page laid out
+// landscape (Page::setLandscape) goes on a turned A4 sheet, 272.9 x 203.4 mm.
 PrintOutcome printJob(const std::vector<Page>& pages, const std::string& program);
 
 }  // namespace okel::frame
