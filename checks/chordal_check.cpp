@@ -29,9 +29,9 @@ ChordalCheck::ChordalCheck(CheckContext ctx) : ctx_(ctx) {
   kindLabel_ = f.addLabel("Click per commutare:", {0.23, 0.80, 0.18, 0.04});
   kindBox_ = f.addBox("diametri", {0.23, 0.84, 0.30, 0.035}, kindLabel_);
   entryLabel_ = f.addLabel("", {0.03, 0.89, 0.18, 0.04});
-  entryBox_ = f.addBox("diametro", {0.03, 0.93, 0.18, 0.035}, entryLabel_);
+  entryBox_ = f.addBox("diametroCorda", {0.03, 0.93, 0.18, 0.035}, entryLabel_);
   reductionLabel_ = f.addLabel("Ibn[0]/Mn facoltativi:", {0.35, 0.89, 0.25, 0.04});
-  reductionBox_ = f.addBox("riduzione", {0.35, 0.93, 0.18, 0.035}, reductionLabel_);
+  reductionBox_ = f.addBox("riduzioneCorda", {0.35, 0.93, 0.18, 0.035}, reductionLabel_);
   hidePrompts();
 }
 

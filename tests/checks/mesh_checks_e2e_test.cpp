@@ -3,6 +3,9 @@
 // output: the screens, the rows stored in OKEL and the hand-over to output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "output/e2e_support.h"
 
 using namespace okel;
@@ -12,8 +15,8 @@ namespace {
 void computed(const TempDir& dir, const OkelData& d, const std::string& outputKeys) {
   writeJob(dir, d, {1, 1, 120, 0, 0, 0, 0});
   RunResult r;
-  runOutput(dir, outputKeys, &r);
-  ASSERT_EQ(r.out, "next: menu\n") << r.err;
+  const std::string dump = runOutput(dir, outputKeys, &r);
+  ASSERT_EQ(r.out, "next: menu\n") << r.err << dump;
   ASSERT_FALSE(writeHandoff(HandoffRecord{1, 1, 400, 1, 0, 0, 0}, dir.path()));
 }
 
@@ -22,10 +25,134 @@ RunResult runChecks(const TempDir& dir, const std::string& keys) {
   EXPECT_EQ(r.status, 0) << r.err;
   return r;
 }
+
+OkelData readGear(const TempDir& dir) {
+  auto d = readOkel(dir / "OKEL");
+  EXPECT_TRUE(d) << d.error().message();
+  return d ? *d : OkelData{};
+}
+
+// The value printed after a label in a text of the dump ("S-yN = 17,82557").
+double valueAfter(const std::string& dump, const std::string& label) {
+  for (const auto& t : dumpTexts(dump)) {
+    if (t.s.rfind(label, 0) != 0) continue;
+    std::string v = t.s.substr(label.size());
+    std::replace(v.begin(), v.end(), ',', '.');
+    return std::stod(v);
+  }
+  ADD_FAILURE() << "no " << label << " in\n" << dump;
+  return 0;
+}
+
+// z 20/40, mn 4, alfaN 20, beta 15, x 0 at the reference centre distance.
+void computedHelicalPair(const TempDir& dir) {
+  OkelData d = makeGears({4, 20, 15, 20, 40, 1, 124.233141649210}, GearSpec{.Da = 90.82209},
+                         GearSpec{.Da = 173.64418});
+  d.pair.sigla = "20/40";
+  computed(dir, d, "{Enter}{Enter}{Esc}");
+}
 }  // namespace
 
-TEST(MeshChecksE2E, Debug) {
+TEST(MeshChecksE2E, PitchesOfAHelicalPair) {
   TempDir dir;
-  writeJob(dir, khkSpurPair(), {1, 1, 400, 1, 0, 0, 0});
-  std::filesystem::copy(dir.path(), "/tmp/c2/e1", std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  computedHelicalPair(dir);
+  runChecks(dir, "P");
+  const std::string dump = dir.read("d.txt");
+  // mn 4, beta 15: pi mn, pi mn cos 20, pi mn / sin 15, pi mn / cos 15, Pt cos alfaT;
+  // at the reference centre distance Pt' = Pbt / cos alfaT = Pt.
+  EXPECT_EQ(cellText(dump, "Passo normale di riferimento  Pn", 120), " 12,56637061") << dump;
+  EXPECT_EQ(cellText(dump, "Passo base normale  Pbn", 120), " 11,80852574");
+  EXPECT_EQ(cellText(dump, "Passo assiale  Px", 120), " 48,55272768");
+  EXPECT_EQ(cellText(dump, "Passo trasversale di riferimento  Pt", 120), " 13,00966417");
+  EXPECT_EQ(cellText(dump, "Passo base trasversale  Pbt", 120), " 12,17406958");
+  EXPECT_EQ(cellText(dump, "Passo trasversale di funzionamento  Pt'", 120), " 13,00966417");
+}
+
+TEST(MeshChecksE2E, ConjugationFromThePinionsTip) {
+  TempDir dir;
+  computedHelicalPair(dir);
+  const OkelData d = readGear(dir);
+  runChecks(dir, "D90.82209{Enter}");
+  std::string dump = dir.read("d.txt");
+  // Worked along the line of action: eps 0.74528, Gy 9.07308, the wheel's point
+  // 160.14849; output's own eps1 and Dcf2L name the same point.
+  EXPECT_NEAR(valueAfter(dump, "εy ="), 0.74528, 1e-9) << dump;
+  EXPECT_NEAR(valueAfter(dump, "Gy ="), 9.07308, 1e-9);
+  EXPECT_NEAR(d.pair.epsA1, 0.74528, 5e-6);
+  EXPECT_DOUBLE_EQ(d.result(6), 160.15);  // stored to 0.01
+  EXPECT_TRUE(has(dump, "\tDy = 160,14849\n"));
+  EXPECT_TRUE(has(dump, "\tεy = -0,74528\n"));
+  EXPECT_TRUE(has(dump, "\tFunzioni del punto di contatto:\n"));
+  EXPECT_TRUE(has(dump, "\tF1Y = 1,62136\n"));
+  EXPECT_TRUE(has(dump, "\tVsY/V = 0,329\n"));
+  // Beyond the wheel's interference point, and below the base circle.
+  runChecks(dir, "C2.5{Enter}");
+  dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "\tImpossibile coniugazione tra evolventi!\n")) << dump;
+  EXPECT_FALSE(has(dump, "Funzioni del punto di contatto"));
+  runChecks(dir, "Dabc{Enter}");
+  EXPECT_TRUE(has(dir.read("d.txt"), "\tConiugazione impossibile per Dy < Db !\n"));
+}
+
+// m 10, z 12, x 0.3 (SDP-SI table 10-1) as a single gear, the tolerances approved:
+// tool finish, B 0.025, f 0.02 * 10^0.75 + 0.01: final deviations -0.025 -> -0.02
+// (half up) and -0.1475 -> -0.15, Ibn/Mn 0.002 and 0.015.
+TEST(MeshChecksE2E, ChordalThicknessStoredWithTolerances) {
+  TempDir dir;
+  OkelData g = makeSingle({10, 20, 0, 0, 12, 1}, GearSpec{.X = 0.3, .Da = 146});
+  g.pair.sigla = "SDP-SI";
+  computed(dir, g, "{Enter}{Esc}");
+  runChecks(dir, "T1{Enter}{click:Click per il ritorno}E118.669{Enter}");
+  std::string dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "box\tdiametri\tDysN,")) << dump;
+  // The nominal chord 17.8255 (17.8256 at Dy 120: DysN 118.669 lies 0.0003 mm lower);
+  // the deviations at that DysN for each reduction, solved apart for Dy.
+  EXPECT_NEAR(valueAfter(dump, "S-yN ="), 17.82550, 1e-9);
+  EXPECT_TRUE(has(dump, "\tSpessore-corda  S-yN  nominale, normale alle eliche locali\n"));
+  runChecks(dir, "T1{Enter}{click:Click per il ritorno}E118.669{Enter}{Esc}{Esc}");
+  const OkelData d = readGear(dir);
+  const auto& t = d.checkTable;  // the single gear's rows are 2, 4, 6, 8, 10
+  EXPECT_DOUBLE_EQ(t[1][5], 118.669);
+  EXPECT_DOUBLE_EQ(t[3][5], 17.825);
+  EXPECT_EQ(t[9][5], 1);
+  EXPECT_DOUBLE_EQ(t[1][0], 0.002);
+  EXPECT_DOUBLE_EQ(t[1][6], -0.02);
+  EXPECT_DOUBLE_EQ(t[3][0], 0.015);
+  EXPECT_DOUBLE_EQ(t[3][6], -0.153);
+  for (std::size_t row : {5u, 7u}) EXPECT_EQ(t[row][6], 0) << "cutting row " << row + 1;  // tool finish
+
+  // Shown at once on the next entry; a space width or a profile diameter stores nothing.
+  runChecks(dir, "E");
+  dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "\tDiametro di controllo  DysN  alla corda normale\n")) << dump;
+  EXPECT_TRUE(has(dump, "\tS-yN = 17,8255\n"));
+}
+
+TEST(MeshChecksE2E, ChordalThicknessRefusalsAndModes) {
+  TempDir dir;
+  OkelData g = makeSingle({2, 20, 0, 0, 20, 1}, GearSpec{.Da = 44});
+  g.pair.sigla = "z20";
+  computed(dir, g, "{Enter}{Esc}");
+  // db = 40 cos 20 = 37.58770; DysN below db + 0.2 is refused, to 3 decimals.
+  runChecks(dir, "E37.6877{Enter}");
+  std::string dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "\tATTENZIONE  AL  DIAMETRO  DI  BASE !   E'  Db = 37,588\n")) << dump;
+  EXPECT_TRUE(has(dump, "box\tdiametroCorda\t\n"));
+  // In Dy mode the warning has 8 decimals.
+  runChecks(dir, "E{click:diametri}37{Enter}");
+  dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "\tATTENZIONE  AL  DIAMETRO  DI  BASE !   E'  Db = 37,58770483\n")) << dump;
+  EXPECT_TRUE(has(dump, "label\tInput Dy :\n"));
+  // Near the tip the tooth has come to its point (pointed at about 45.9 mm).
+  runChecks(dir, "E{click:diametri}47{Enter}");
+  dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "\tVALORI  NON  SIGNIFICATIVI   (SIAMO  OLTRE  DENTE  A  PUNTA ? )\n")) << dump;
+  EXPECT_FALSE(has(dump, "S-yN ="));
+  // At d = 40 the space arc is pi mn / 2, its chord 40 sin(pi / 40) = 3.13836; the
+  // reduction 0.02 widens it to 40 sin(pi / 40 + 0.02 tan 20 / (20 sin 20)) = 3.18080.
+  runChecks(dir, "E{click:diametri}40{Enter}{click:spessore}{click:riduzioneCorda}0.02{Enter}");
+  dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "\t           Vano-arco trasversale nominale:  3,14159\n")) << dump;
+  EXPECT_TRUE(has(dump, "\tIbn/Mn = 0,02   scost. da E-yN = 0,042\n"));
+  EXPECT_TRUE(has(dump, "\tE-yN = 3,1808\n"));
 }
