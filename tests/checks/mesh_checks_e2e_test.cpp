@@ -156,3 +156,84 @@ TEST(MeshChecksE2E, ChordalThicknessRefusalsAndModes) {
   EXPECT_TRUE(has(dump, "\tIbn/Mn = 0,02   scost. da E-yN = 0,042\n"));
   EXPECT_TRUE(has(dump, "\tE-yN = 3,1808\n"));
 }
+
+namespace {
+// m 3, z 12/24, x 0/0 at a = 54, computed by output, the pinion's tolerances
+// approved; the machining details of gear 1 present with their files.
+void computedPairWithDetails(const TempDir& dir) {
+  OkelData d = makeGears({3, 20, 0, 12, 24, 1, 54}, GearSpec{.Da = 42, .IbnMn = 0.02, .Ibn0Mn = 0.02},
+                         GearSpec{.Da = 78, .IbnMn = 0.03, .Ibn0Mn = 0.03});
+  d.pair.sigla = "12/24";
+  computed(dir, d, "{Enter}{Enter}{Esc}");
+  const RunResult r = runChecks(dir, "T1{Enter}{click:Click per il ritorno}{Esc}");
+  ASSERT_EQ(r.out, "next: menu\n");
+  ASSERT_FALSE(writeHandoff(HandoffRecord{1, 1, 400, 1, 0, 1, 0}, dir.path()));
+  for (const char* name : {"AZ9E1", "GRA1", "GRA", "TOT", "ROT1", "RotG1", "ROTF1"}) dir.write(name, "1\n");
+}
+
+std::vector<std::string> filesIn(const TempDir& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir.path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+}  // namespace
+
+TEST(MeshChecksE2E, DifferentCentreDistanceHandsTheNewPairToOutput) {
+  TempDir dir;
+  computedPairWithDetails(dir);
+  const OkelData before = readGear(dir);
+  ASSERT_NE(before.checkTable[0][0], 0);
+  const std::string codici = dir.read("CODICI");
+
+  const RunResult r = runChecks(dir, "V3{Enter}56.5{Enter}");
+  EXPECT_EQ(r.out, "next: output\n") << r.err;
+  EXPECT_EQ(readHandoff(dir.path())->record, (HandoffRecord{1, 2, 120, 0, 0, 0, 0}));
+  const std::string okel = dir.read("OKEL");
+  EXPECT_EQ(std::count(okel.begin(), okel.end(), '\n'), 157);
+  const OkelData d = readGear(dir);
+  EXPECT_FALSE(d.tail.has_value());
+  // Sum of shifts 0.96006 for 56.5 (published 0.96 for 56.4999), balanced; each
+  // Ibn/Mn raised by 2 sin 20 * 0.48003 = 0.32836; d'1 = 2 * 56.5 / 3.
+  EXPECT_DOUBLE_EQ(d.pair.Aw, 56.5);
+  EXPECT_NEAR(d.gear1.X, 0.48003, 5e-6);
+  EXPECT_NEAR(d.gear2.X, 0.48003, 5e-6);
+  EXPECT_NEAR(d.gear1.IbnMn, 0.02 + 0.32836, 5e-6);
+  EXPECT_NEAR(d.gear1.Ibn0Mn, 0.02 + 0.32836, 5e-6);
+  EXPECT_NEAR(d.gear2.IbnMn, 0.03 + 0.32836, 5e-6);
+  EXPECT_NEAR(d.gear2.Ibn0Mn, 0.03 + 0.32836, 5e-6);
+  EXPECT_NEAR(d.Dm1, 37.667, 5e-4);
+  EXPECT_EQ(d.checkTable, (std::array<std::array<double, 7>, 10>{}));
+  EXPECT_EQ(filesIn(dir), (std::vector<std::string>{"AZ1925-2.22", "CODICI", "OKEL", "d.txt", "dump.txt"}));
+  EXPECT_EQ(dir.read("CODICI"), codici);
+
+  // The real output recalculates the pair at the new centre distance.
+  RunResult o;
+  runOutput(dir, "{Enter}{Enter}{Esc}", &o);
+  EXPECT_EQ(o.out, "next: menu\n") << o.err;
+  EXPECT_NEAR(readGear(dir).pair.alfaTw, 26.0888, 5e-5);
+}
+
+TEST(MeshChecksE2E, DifferentCentreDistanceRefusals) {
+  TempDir dir;
+  computedPairWithDetails(dir);
+  const std::string okel = dir.read("OKEL");
+  const auto files = filesIn(dir);
+  // A choice outside 1-4, a centre distance that is no number or too small for the
+  // teeth (54 cos 20 / 50 > 1): refused, nothing written or wiped.
+  for (const char* keys : {"V5{Enter}", "V3{Enter}abc{Enter}", "V1{Enter}-56{Enter}", "V2{Enter}50{Enter}"}) {
+    SCOPED_TRACE(keys);
+    const RunResult r = runChecks(dir, keys);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(dir.read("OKEL"), okel);
+    EXPECT_EQ(readHandoff(dir.path())->record, (HandoffRecord{1, 1, 400, 1, 0, 1, 0}));
+    EXPECT_TRUE(has(dir.read("d.txt"), "box\tinterasse\t\n"));
+  }
+  EXPECT_TRUE(has(dir.read("d.txt"), "\tInterasse troppo piccolo per queste dentature: nessun angolo di pressione possibile.\n"));
+  runChecks(dir, "V3{Enter}");
+  EXPECT_TRUE(has(dir.read("d.txt"), "label\t L'interasse attuale è  A1 = 54      Input il nuovo interasse:\n"));
+  // 4 gives up: the menu again.
+  runChecks(dir, "V4{Enter}");
+  EXPECT_TRUE(has(dir.read("d.txt"), "button\tdi&Verso interasse\tenabled\n"));
+  EXPECT_EQ(filesIn(dir), files);
+}
