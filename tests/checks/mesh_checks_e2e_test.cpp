@@ -237,3 +237,36 @@ TEST(MeshChecksE2E, DifferentCentreDistanceRefusals) {
   EXPECT_TRUE(has(dir.read("d.txt"), "button\tdi&Verso interasse\tenabled\n"));
   EXPECT_EQ(filesIn(dir), files);
 }
+
+// Internal pair z 16/24, m 3, x 0/0.5 at the centre distance of its shifts; the
+// spaces between the tip corners, checked in a plane construction of the teeth
+// (ten steps from DaL2 = 69 to Dcf2L, where the pinion's tip meets the wheel in action;
+// output stores Dcf2L to 0.01, 80.32, so the steps are 1.132 mm).
+TEST(MeshChecksE2E, TipInterferenceTable) {
+  TempDir dir;
+  OkelData g = makeGears({3, 20, 0, 16, 24, -1, 13.168267706742}, GearSpec{.Da = 54}, GearSpec{.X = 0.5, .Da = 69});
+  g.gear1.tipState = g.gear2.tipState = 1;
+  g.pair.sigla = "16/24";
+  computed(dir, g, "{Enter}{Enter}{Esc}");
+  const OkelData d = readGear(dir);
+  ASSERT_NEAR(d.result(6), 80.32, 0.005);
+  runChecks(dir, "I");
+  std::string dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "\tInterferenza di testa tra pignone e dentatura interna\n")) << dump;
+  EXPECT_TRUE(has(dump, "\t        Dy2            spazio\n"));
+  const char* rows[] = {"      69,00              1,62", "      70,13              1,62", "      71,26              1,57",
+                        "      72,40              1,48", "      73,53              1,35", "      74,66              1,19",
+                        "      75,79              1,00", "      76,92              0,78", "      78,06              0,53",
+                        "      79,19              0,26", "      80,32              0,00"};
+  for (const char* row : rows) EXPECT_TRUE(has(dump, std::string("\t") + row + "\n")) << row << "\n" << dump;
+
+  // A tip limit from a conjugation analysis (tipState 2): the six lines instead.
+  OkelData limited = d;
+  limited.gear2.tipState = 2;
+  ASSERT_FALSE(writeOkel(dir / "OKEL", limited));
+  runChecks(dir, "I");
+  dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "\tLa verifica non viene effettuata in quanto non significativa,\n")) << dump;
+  EXPECT_TRUE(has(dump, "\tdi ogni dentatura in sé.\n"));
+  EXPECT_FALSE(has(dump, "spazio"));
+}
