@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "output/e2e_support.h"
+#include "support/pdf_content.h"
+#include "support/print_files.h"
 
 using namespace okel;
 using namespace okel::test;
@@ -269,4 +271,34 @@ TEST(MeshChecksE2E, TipInterferenceTable) {
   EXPECT_TRUE(has(dump, "\tLa verifica non viene effettuata in quanto non significativa,\n")) << dump;
   EXPECT_TRUE(has(dump, "\tdi ogni dentatura in sé.\n"));
   EXPECT_FALSE(has(dump, "spazio"));
+}
+
+TEST(MeshChecksE2E, BookedSectionsAndLocalHelp) {
+  TempDir dir;
+  computedHelicalPair(dir);
+  ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
+  runChecks(dir, "P{click:Click per prenot}{click:Click per il ritorno}D90.82209{Enter}{click:Click per prenot}"
+                 "{click:Click per il ritorno}E{click:diametri}90{Enter}{click:spessore}{click:Click per prenot}"
+                 "{click:Click per il ritorno}*");
+  ::unsetenv("OKEL_PRINT_DIR");
+  const auto pdfs = printedPdfs(dir / "stampe");
+  ASSERT_EQ(pdfs.size(), 1u);
+  const std::string text = pdfText(dir.read("stampe/" + pdfs[0].path.filename().string()));
+  std::size_t at = 0;
+  for (const char* piece : {"PIGNONE 1   -   PASSI", "Passo assiale  Px", " 48,55272768",
+                            "Dati coniugati e funzioni per un punto di contatto", "Dy = 160,14849", "F1Y = 1,62136",
+                            "PIGNONE 1   -   Vano-corda normale alle eliche locali", "Vano-arco trasversale nominale"}) {
+    at = text.find(piece, at);
+    ASSERT_NE(at, std::string::npos) << piece << "\n" << text;
+  }
+
+  for (const auto& [keys, line] :
+       {std::pair{"E{click:help}", "Questa subroutine calcola spessore S-yN o vano E-yN quali corde normali alle eliche"},
+        std::pair{"D{click:help}", "Problemi d'interferenza di taglio o di falso contatto si esaminano a parte come al solito."},
+        std::pair{"V{click:help}", "Gli input invalidano i dati acquisiti.  I dati generali sono subito ricalcolati."}}) {
+    runChecks(dir, keys);
+    const std::string dump = dir.read("d.txt");
+    EXPECT_TRUE(has(dump, std::string("\t") + line + "\n")) << keys << "\n" << dump;
+    EXPECT_TRUE(has(dump, "box\thelp\tRiavvio\n"));
+  }
 }
