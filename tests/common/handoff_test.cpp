@@ -96,8 +96,8 @@ TEST(Wipe, DeletesWorkingFilesOnly) {
 
 TEST(Wipe, KeepsOkelWhenAsked) {
   test::TempDir dir;
-  for (const char* f : {"okel", "AZ1925-2.22", "AZ9C1", "TOT1", "GRA", "ROT2"}) dir.write(f, "x");
+  for (const char* f : {"OKEL", "AZ1925-2.22", "AZ9C1", "TOT1", "GRA", "ROT2"}) dir.write(f, "x");
   EXPECT_EQ(wipeWorkingFiles(dir.path(), KeepOkel::kYes).size(), 5u);
-  EXPECT_TRUE(dir.exists("okel"));
-  EXPECT_EQ(wipeWorkingFiles(dir.path(), KeepOkel::kNo), (std::vector<std::string>{"okel"}));
+  EXPECT_TRUE(dir.exists("OKEL"));
+  EXPECT_EQ(wipeWorkingFiles(dir.path(), KeepOkel::kNo), (std::vector<std::string>{"OKEL"}));
 }
