@@ -25,9 +25,12 @@ CentreDistanceChange changeCentreDistance(const OkelData& d, ShiftChoice choice,
   const GearBlock &g1 = d.gear1, &g2 = d.gear2;
   c.delta = (fnv(fac(c.cosAlfaWn)) - fnv(alfaT)) * zSum / (2 * ftn(d.alfaN)) - (g2.X + s * g1.X);
   double dx1 = 0, dx2 = 0;
-  if (choice == ShiftChoice::kKeepX1) dx2 = c.delta;
-  else if (choice == ShiftChoice::kKeepX2) dx1 = s * c.delta;
-  else dx2 = c.delta / 2, dx1 = s * c.delta / 2;
+  if (choice == ShiftChoice::kKeepX1)
+    dx2 = c.delta;
+  else if (choice == ShiftChoice::kKeepX2)
+    dx1 = s * c.delta;
+  else
+    dx2 = c.delta / 2, dx1 = s * c.delta / 2;
   c.x1 = g1.X + dx1;
   c.x2 = g2.X + dx2;
   // Each reduction absorbs its shift change: x - s I / (2 sin alfaN) stays.

@@ -14,10 +14,10 @@ enum class ShiftChoice { kKeepX1 = 1, kKeepX2 = 2, kBalance = 3 };
 
 struct CentreDistanceChange {
   bool ok = false;
-  std::string refusal;  // why the new centre distance is refused
-  double A = 0;         // reference centre distance
-  double cosAlfaWn = 0; // cosine of the new working transverse pressure angle
-  double delta = 0;     // change of x2 + s x1
+  std::string refusal;   // why the new centre distance is refused
+  double A = 0;          // reference centre distance
+  double cosAlfaWn = 0;  // cosine of the new working transverse pressure angle
+  double delta = 0;      // change of x2 + s x1
   double x1 = 0, x2 = 0;
   double IbnMn1 = 0, Ibn0Mn1 = 0, IbnMn2 = 0, Ibn0Mn2 = 0;
   double Aw = 0, dw1 = 0, dw2 = 0;

@@ -80,8 +80,8 @@ void CentreDistanceCheck::redraw() {
   if (ctx_.state.step == kChoice)
     f.setLabelText(label_, kChoicePrompt);
   else
-    f.setLabelText(label_, " L'interasse attuale è  A1 =" + fVq(fq5(ctx_.job.data.pair.Aw)) +
-                               "      Input il nuovo interasse:");
+    f.setLabelText(
+        label_, " L'interasse attuale è  A1 =" + fVq(fq5(ctx_.job.data.pair.Aw)) + "      Input il nuovo interasse:");
   f.setLabelVisible(label_, true);
   f.setBoxVisible(box_, true);
   f.refresh();
@@ -136,8 +136,10 @@ void CentreDistanceCheck::takeDistance() {
 
 bool CentreDistanceCheck::onBoxKey(int box, int code) {
   if (box != box_ || code != frame::kKeyEnter) return false;
-  if (ctx_.state.step == kChoice) takeChoice();
-  else takeDistance();
+  if (ctx_.state.step == kChoice)
+    takeChoice();
+  else
+    takeDistance();
   return true;
 }
 

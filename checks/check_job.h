@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "checks/centre_distance.h"
 #include "common/check_table.h"
 #include "common/files/handoff.h"
 #include "common/files/okel.h"
-#include "checks/centre_distance.h"
 
 namespace okel::checks {
 

@@ -255,10 +255,12 @@ void ChordalCheck::printSection(frame::Canvas& c) {
 bool ChordalCheck::onBoxKey(int box, int code) {
   if (box != entryBox_ && box != reductionBox_ && box != modeBox_ && box != kindBox_) return false;
   if (code != frame::kKeyEnter) return box == modeBox_ || box == kindBox_;  // those two are clicked
-  if (box == entryBox_) takeDiameter();
+  if (box == entryBox_)
+    takeDiameter();
   else if (box == reductionBox_) {
     if (hasDiameter_) takeReduction();
-  } else onBoxClick(box);
+  } else
+    onBoxClick(box);
   return true;
 }
 

@@ -18,7 +18,8 @@ void next(frame::Canvas& c, double step = 1) {
 }  // namespace
 
 ConjugationCheck::ConjugationCheck(CheckContext ctx, bool fromRatio) : ctx_(ctx), fromRatio_(fromRatio) {
-  label_ = ctx_.form.addLabel(fromRatio ? "Input  Eps_y  (o click):" : "Input  Dy  (o click):", {0.03, 0.84, 0.3, 0.04});
+  label_ =
+      ctx_.form.addLabel(fromRatio ? "Input  Eps_y  (o click):" : "Input  Dy  (o click):", {0.03, 0.84, 0.3, 0.04});
   box_ = ctx_.form.addBox(fromRatio ? "epsy" : "dy", {0.03, 0.88, 0.18, 0.035}, label_);
   hidePrompts();
 }

@@ -22,8 +22,10 @@ std::string hundredths(double v) {
 }
 
 void endAt(std::string& line, std::size_t column, const std::string& text) {
-  if (line.size() + text.size() < column) line.append(column - line.size() - text.size(), ' ');
-  else line += ' ';
+  if (line.size() + text.size() < column)
+    line.append(column - line.size() - text.size(), ' ');
+  else
+    line += ' ';
   line += text;
 }
 

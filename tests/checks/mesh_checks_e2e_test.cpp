@@ -48,8 +48,7 @@ double valueAfter(const std::string& dump, const std::string& label) {
 
 // z 20/40, mn 4, alfaN 20, beta 15, x 0 at the reference centre distance.
 void computedHelicalPair(const TempDir& dir) {
-  OkelData d = makeGears({4, 20, 15, 20, 40, 1, 124.233141649210}, GearSpec{.Da = 90.82209},
-                         GearSpec{.Da = 173.64418});
+  OkelData d = makeGears({4, 20, 15, 20, 40, 1, 124.233141649210}, GearSpec{.Da = 90.82209}, GearSpec{.Da = 173.64418});
   d.pair.sigla = "20/40";
   computed(dir, d, "{Enter}{Enter}{Esc}");
 }
@@ -231,7 +230,8 @@ TEST(MeshChecksE2E, DifferentCentreDistanceRefusals) {
     EXPECT_EQ(readHandoff(dir.path())->record, (HandoffRecord{1, 1, 400, 1, 0, 1, 0}));
     EXPECT_TRUE(has(dir.read("d.txt"), "box\tinterasse\t\n"));
   }
-  EXPECT_TRUE(has(dir.read("d.txt"), "\tInterasse troppo piccolo per queste dentature: nessun angolo di pressione possibile.\n"));
+  EXPECT_TRUE(has(dir.read("d.txt"),
+                  "\tInterasse troppo piccolo per queste dentature: nessun angolo di pressione possibile.\n"));
   runChecks(dir, "V3{Enter}");
   EXPECT_TRUE(has(dir.read("d.txt"), "label\t L'interasse attuale è  A1 = 54      Input il nuovo interasse:\n"));
   // 4 gives up: the menu again.
@@ -256,10 +256,11 @@ TEST(MeshChecksE2E, TipInterferenceTable) {
   std::string dump = dir.read("d.txt");
   EXPECT_TRUE(has(dump, "\tInterferenza di testa tra pignone e dentatura interna\n")) << dump;
   EXPECT_TRUE(has(dump, "\t        Dy2            spazio\n"));
-  const char* rows[] = {"      69,00              1,62", "      70,13              1,62", "      71,26              1,57",
-                        "      72,40              1,48", "      73,53              1,35", "      74,66              1,19",
-                        "      75,79              1,00", "      76,92              0,78", "      78,06              0,53",
-                        "      79,19              0,26", "      80,32              0,00"};
+  const char* rows[] = {
+      "      69,00              1,62", "      70,13              1,62", "      71,26              1,57",
+      "      72,40              1,48", "      73,53              1,35", "      74,66              1,19",
+      "      75,79              1,00", "      76,92              0,78", "      78,06              0,53",
+      "      79,19              0,26", "      80,32              0,00"};
   for (const char* row : rows) EXPECT_TRUE(has(dump, std::string("\t") + row + "\n")) << row << "\n" << dump;
 
   // A tip limit from a conjugation analysis (tipState 2): the six lines instead.
@@ -277,25 +278,30 @@ TEST(MeshChecksE2E, BookedSectionsAndLocalHelp) {
   TempDir dir;
   computedHelicalPair(dir);
   ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
-  runChecks(dir, "P{click:Click per prenot}{click:Click per il ritorno}D90.82209{Enter}{click:Click per prenot}"
-                 "{click:Click per il ritorno}E{click:diametri}90{Enter}{click:spessore}{click:Click per prenot}"
-                 "{click:Click per il ritorno}*");
+  runChecks(dir,
+            "P{click:Click per prenot}{click:Click per il ritorno}D90.82209{Enter}{click:Click per prenot}"
+            "{click:Click per il ritorno}E{click:diametri}90{Enter}{click:spessore}{click:Click per prenot}"
+            "{click:Click per il ritorno}*");
   ::unsetenv("OKEL_PRINT_DIR");
   const auto pdfs = printedPdfs(dir / "stampe");
   ASSERT_EQ(pdfs.size(), 1u);
   const std::string text = pdfText(dir.read("stampe/" + pdfs[0].path.filename().string()));
   std::size_t at = 0;
-  for (const char* piece : {"PIGNONE 1   -   PASSI", "Passo assiale  Px", " 48,55272768",
-                            "Dati coniugati e funzioni per un punto di contatto", "Dy = 160,14849", "F1Y = 1,62136",
-                            "PIGNONE 1   -   Vano-corda normale alle eliche locali", "Vano-arco trasversale nominale"}) {
+  for (const char* piece :
+       {"PIGNONE 1   -   PASSI", "Passo assiale  Px", " 48,55272768",
+        "Dati coniugati e funzioni per un punto di contatto", "Dy = 160,14849", "F1Y = 1,62136",
+        "PIGNONE 1   -   Vano-corda normale alle eliche locali", "Vano-arco trasversale nominale"}) {
     at = text.find(piece, at);
     ASSERT_NE(at, std::string::npos) << piece << "\n" << text;
   }
 
   for (const auto& [keys, line] :
-       {std::pair{"E{click:help}", "Questa subroutine calcola spessore S-yN o vano E-yN quali corde normali alle eliche"},
-        std::pair{"D{click:help}", "Problemi d'interferenza di taglio o di falso contatto si esaminano a parte come al solito."},
-        std::pair{"V{click:help}", "Gli input invalidano i dati acquisiti.  I dati generali sono subito ricalcolati."}}) {
+       {std::pair{"E{click:help}",
+                  "Questa subroutine calcola spessore S-yN o vano E-yN quali corde normali alle eliche"},
+        std::pair{"D{click:help}",
+                  "Problemi d'interferenza di taglio o di falso contatto si esaminano a parte come al solito."},
+        std::pair{"V{click:help}",
+                  "Gli input invalidano i dati acquisiti.  I dati generali sono subito ricalcolati."}}) {
     runChecks(dir, keys);
     const std::string dump = dir.read("d.txt");
     EXPECT_TRUE(has(dump, std::string("\t") + line + "\n")) << keys << "\n" << dump;
