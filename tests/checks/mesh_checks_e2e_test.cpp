@@ -308,3 +308,22 @@ TEST(MeshChecksE2E, BookedSectionsAndLocalHelp) {
     EXPECT_TRUE(has(dump, "box\thelp\tRiavvio\n"));
   }
 }
+
+// The internal wheel of a pair with its tolerances approved: measured at a profile
+// diameter, its space shows the values only and stores nothing.
+TEST(MeshChecksE2E, ChordalThicknessOfAnInternalWheelStoresNothing) {
+  TempDir dir;
+  computed(dir, internalPair(), "{Enter}{Enter}{Esc}");
+  const std::string keys =
+      "T{click:Click per commutare}1{Enter}{click:Click per il ritorno}E{click:Click per commutare}121{Enter}";
+  runChecks(dir, keys);
+  const std::string dump = dir.read("d.txt");
+  EXPECT_TRUE(has(dump, "label\tInput Dy :\n")) << dump;
+  EXPECT_TRUE(has(dump, "\tIbn/Mn = 0  (Valori nominali):\n"));
+  EXPECT_FALSE(has(dump, "Diametro di controllo"));
+  runChecks(dir, keys + "{click:Click per il ritorno}{Esc}");
+  const OkelData d = readGear(dir);
+  EXPECT_NE(d.checkTable[1][0], 0);  // the wheel's tolerances
+  for (std::size_t row = 0; row < 10; ++row)
+    for (std::size_t col : {5u, 6u}) EXPECT_EQ(d.checkTable[row][col], 0) << row + 1 << ", " << col + 1;
+}
