@@ -156,6 +156,13 @@ TEST(MeshChecksE2E, ChordalThicknessRefusalsAndModes) {
   EXPECT_TRUE(has(dump, "\t           Vano-arco trasversale nominale:  3,14159\n")) << dump;
   EXPECT_TRUE(has(dump, "\tIbn/Mn = 0,02   scost. da E-yN = 0,042\n"));
   EXPECT_TRUE(has(dump, "\tE-yN = 3,1808\n"));
+  // A single spur gear has two pitches: pi mn and pi mn cos 20.
+  runChecks(dir, "P");
+  dump = dir.read("d.txt");
+  EXPECT_EQ(cellText(dump, "Passo normale di riferimento  Pn", 120), " 6,28318531") << dump;
+  EXPECT_EQ(cellText(dump, "Passo base normale  Pbn", 120), " 5,90426287");
+  EXPECT_FALSE(has(dump, "Passo assiale"));
+  EXPECT_FALSE(has(dump, "Passo trasversale"));
 }
 
 namespace {
