@@ -2,6 +2,7 @@
 // state of the program the checks share (current gear, booking, local help).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct CheckContext {
   frame::Canvas& canvas;
   CheckJob& job;
   ChecksState& state;
+  std::function<void()> toMenu;  // leaves the check for the menu of the checks
 };
 
 class Check {

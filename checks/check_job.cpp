@@ -55,4 +55,27 @@ std::optional<FileError> writeCheckJob(const CheckJob& job) {
   return writeCheckRecord(job);
 }
 
+std::optional<FileError> writeChangedCentreDistance(CheckJob& job, const CentreDistanceChange& change) {
+  const OkelData before = job.data;
+  const CheckTable beforeTable = job.table;
+  job.data = withCentreDistance(job.data, change);
+  job.table = CheckTable{};
+  HandoffRecord& r = job.record;
+  r.modCount += 1;
+  r.calcDone = 0;
+  r.curGear = 0;
+  r.mach1 = 0;  // their files go with the wipe
+  r.mach2 = 0;
+  wipeWorkingFiles(job.dir, KeepOkel::kYes);
+  if (auto err = writeOkel(okelPath(job.dir), okelToWrite(job))) {
+    job.data = before;  // what OKEL still holds
+    job.table = beforeTable;
+    writeCheckRecord(job);
+    return err;
+  }
+  r.state = state::kCalculate;
+  return writeCheckRecord(job);
+}
+
 }  // namespace okel::checks
+

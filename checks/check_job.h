@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "checks/centre_distance.h"
 #include "common/check_table.h"
 #include "common/files/handoff.h"
 #include "common/files/okel.h"
@@ -37,5 +38,12 @@ OkelData okelToWrite(const CheckJob& job);
 std::optional<FileError> writeCheckRecord(const CheckJob& job);
 // OKEL, then the record.
 std::optional<FileError> writeCheckJob(const CheckJob& job);
+
+// The pair at another centre distance, handed to output for a new calculation:
+// the tolerances of both gears cleared, modCount up by one, nothing calculated,
+// no machining details; every working file but OKEL wiped, then OKEL replaced
+// at once and the record (state 120) written last. A failed OKEL write leaves
+// the old OKEL with the record saying that nothing is calculated.
+std::optional<FileError> writeChangedCentreDistance(CheckJob& job, const CentreDistanceChange& change);
 
 }  // namespace okel::checks

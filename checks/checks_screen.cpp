@@ -2,9 +2,14 @@
 // and hand-overs.
 #include "checks/checks_screen.h"
 
+#include "checks/centre_distance_check.h"
 #include "checks/check_gear.h"
+#include "checks/chordal_check.h"
+#include "checks/conjugation_check.h"
 #include "checks/pin_check.h"
+#include "checks/pitch_check.h"
 #include "checks/span_check.h"
+#include "checks/tip_interference_check.h"
 #include "checks/tolerance_check.h"
 #include "common/frame/keys.h"
 #include "output/sigla.h"
@@ -81,10 +86,16 @@ void ChecksScreen::start() {
   state_.gear = d.isPair() ? 1 : 2;
   enabled_ = enabledCommands({d.isPair(), job_.virtualPair, job_.internalPair()});
 
-  const CheckContext ctx{program_, form_, canvas_, job_, state_};
+  const CheckContext ctx{program_, form_, canvas_, job_, state_, [this] { backToMenu(); }};
   checks_[kTolerances] = std::make_unique<ToleranceCheck>(ctx);
   checks_[kSpan] = std::make_unique<SpanCheck>(ctx);
   checks_[kPins] = std::make_unique<PinCheck>(ctx);
+  checks_[kThickness] = std::make_unique<ChordalCheck>(ctx);
+  checks_[kFromDiameter] = std::make_unique<ConjugationCheck>(ctx, false);
+  checks_[kFromContactRatio] = std::make_unique<ConjugationCheck>(ctx, true);
+  checks_[kPitches] = std::make_unique<PitchCheck>(ctx);
+  checks_[kTipInterference] = std::make_unique<TipInterferenceCheck>(ctx);
+  checks_[kCentreDistance] = std::make_unique<CentreDistanceCheck>(ctx);
   showMenu();
 }
 
@@ -172,6 +183,10 @@ void ChecksScreen::showHelp() {
 }
 
 void ChecksScreen::enterCheck(int check) {
+  if (check == kCentreDistance && job_.virtualPair) {
+    state_.pending = "Dentature virtuali! Subroutine per interasse diverso non applicabile.";
+    return showMenu();
+  }
   Check* c = checks_[static_cast<std::size_t>(check)].get();
   if (!c) {
     for (const auto& cmd : checkCommands())

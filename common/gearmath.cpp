@@ -150,15 +150,19 @@ ContactRatio f12000(const WorkingSet& ws, double D) {
   const double tanAlfaD = std::sqrt(std::fmax(ratio * ratio - 1, 0.0));
   ContactRatio r;
   r.eps = ws.s * ws.z * (tanAlfaD - ftn(ws.alfaTw)) / (2 * kPi);
+  r.flag = contactRatioFlag(ws, r.eps);
+  return r;
+}
 
+int contactRatioFlag(const WorkingSet& ws, double eps) {
   const bool internalGear = ws.s < 0;
   const bool pinionOfInternalPair = ws.g == 1 && ws.sign2 < 0;
-  if ((internalGear && r.eps <= 0) || (pinionOfInternalPair && r.eps >= 0)) return r;
+  if ((internalGear && eps <= 0) || (pinionOfInternalPair && eps >= 0)) return 0;
   const double T = ws.z * ftn(ws.alfaTw) / (2 * kPi) + 1e-8;
   const double Tmate = (ws.Z1 + ws.Z2 - ws.z) / ws.z * T;
-  if (r.eps > 0 && r.eps > Tmate) r.flag = 2;
-  else if (r.eps < 0 && -r.eps > T) r.flag = 1;
-  return r;
+  if (eps > 0 && eps > Tmate) return 2;
+  if (eps < 0 && -eps > T) return 1;
+  return 0;
 }
 
 double matingDiameter(const WorkingSet& mate, double eps) {

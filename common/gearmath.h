@@ -124,6 +124,10 @@ struct ContactRatio {
   int flag = 0;
 };
 ContactRatio f12000(const WorkingSet& ws, double D);
+// The plausibility flag of f12000 for an addendum contact ratio eps of the
+// working-set gear: 0 plausible, 1 before this gear's interference point, 2
+// beyond the mate's.
+int contactRatioFlag(const WorkingSet& ws, double eps);
 
 // Diameter on the mate of the point that meets the working-set gear at its
 // addendum contact ratio eps (the profile-shift screen's use of f12000).

@@ -90,7 +90,9 @@ bool matchesWipePattern(const std::string& name, const std::string& pattern) {
   return match(lower(name).c_str(), lower(pattern).c_str());
 }
 
-std::vector<std::string> wipeWorkingFiles(const fs::path& dir) {
+std::vector<std::string> wipeWorkingFiles(const fs::path& dir) { return wipeWorkingFiles(dir, KeepOkel::kNo); }
+
+std::vector<std::string> wipeWorkingFiles(const fs::path& dir, KeepOkel keep) {
   const fs::path folder = dir.empty() ? fs::path(".") : dir;
   auto deletable = [](const fs::directory_entry& entry) {
     std::error_code ec;
@@ -103,6 +105,7 @@ std::vector<std::string> wipeWorkingFiles(const fs::path& dir) {
   };
   std::vector<std::string> deleted;
   for (const char* pattern : kWipePatterns) {
+    if (keep == KeepOkel::kYes && std::string(pattern) == "okel") continue;
     // Gather first, delete after: a directory is not changed under its iterator.
     std::vector<fs::path> victims;
     std::error_code ec;

@@ -75,5 +75,8 @@ extern const std::vector<std::string> kSuitePrograms;
 // regular files only, never CODICI, a folder, a link, an executable or a program
 // of the suite. Missing files are no error. Returns the names deleted.
 std::vector<std::string> wipeWorkingFiles(const std::filesystem::path& dir = ".");
+// The same but OKEL stays: for a program that replaces OKEL after the wipe.
+enum class KeepOkel { kNo, kYes };
+std::vector<std::string> wipeWorkingFiles(const std::filesystem::path& dir, KeepOkel keep);
 
 }  // namespace okel

@@ -138,7 +138,7 @@ TEST(ChecksE2E, CommandsEnabledByThePair) {
   }
 }
 
-TEST(ChecksE2E, HelpPageAndChecksNotYetAvailable) {
+TEST(ChecksE2E, HelpPageAndEveryCheck) {
   TempDir dir;
   writeJob(dir, khkSpurPair(), {1, 1, 400, 1, 0, 0, 0});
   runChecks(dir, "H", "d.txt");
@@ -154,11 +154,11 @@ TEST(ChecksE2E, HelpPageAndChecksNotYetAvailable) {
   EXPECT_TRUE(has(dir.read("d.txt"), "\tVi possono essere  CONTROLLI  INATTIVI  per diverse ragioni:\n"));
   runChecks(dir, "{click}{click}", "d.txt");
   EXPECT_TRUE(has(dir.read("d.txt"), "button\t&Help\tenabled\n"));
-  // A check still to come says so, once.
-  runChecks(dir, "E", "d.txt");
-  EXPECT_TRUE(has(dir.read("d.txt"), "\tIl controllo «spEssore» non è ancora disponibile.\n"));
-  runChecks(dir, "EHx", "d.txt");
-  EXPECT_FALSE(has(dir.read("d.txt"), "non è ancora disponibile"));
+  // Every check of the menu is there.
+  for (const char* key : {"T", "S", "M", "E", "D", "C", "P", "V"}) {
+    runChecks(dir, key, "d.txt");
+    EXPECT_TRUE(has(dir.read("d.txt"), "box\tritorno\tMenu di Controlli\n")) << key;
+  }
 }
 
 TEST(ChecksE2E, BookedSectionIsPrintedOnce) {

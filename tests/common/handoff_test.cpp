@@ -93,3 +93,11 @@ TEST(Wipe, DeletesWorkingFilesOnly) {
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(dir / kept))) << kept;
   EXPECT_TRUE(wipeWorkingFiles(dir.path()).empty());  // nothing left: no error
 }
+
+TEST(Wipe, KeepsOkelWhenAsked) {
+  test::TempDir dir;
+  for (const char* f : {"OKEL", "AZ1925-2.22", "AZ9C1", "TOT1", "GRA", "ROT2"}) dir.write(f, "x");
+  EXPECT_EQ(wipeWorkingFiles(dir.path(), KeepOkel::kYes).size(), 5u);
+  EXPECT_TRUE(dir.exists("OKEL"));
+  EXPECT_EQ(wipeWorkingFiles(dir.path(), KeepOkel::kNo), (std::vector<std::string>{"OKEL"}));
+}
