@@ -66,17 +66,10 @@ void CentreDistanceCheck::lines(frame::Canvas& c) const {
 void CentreDistanceCheck::redraw() {
   frame::Canvas& c = ctx_.canvas;
   frame::Form& f = ctx_.form;
-  c.sScalV();
-  c.setColor(frame::kBlue);
-  c.printAt(0, 6, kHeading);
-  c.setColor(frame::kBlack);
+  startCheckPage(c, kHeading);
   c.sLxy(0, 20);
   lines(c);
-  if (!message_.empty()) {
-    c.setColor(frame::kRed);
-    c.printAt(0, 115, message_);
-    c.setColor(frame::kBlack);
-  }
+  showCheckMessage(c, message_);
   if (ctx_.state.step == kChoice)
     f.setLabelText(label_, kChoicePrompt);
   else

@@ -53,4 +53,20 @@ class Check {
   virtual void onKey(int /*code*/) {}
 };
 
+// The screen page of a check: the screen scale and the heading in blue.
+inline void startCheckPage(frame::Canvas& c, const std::string& heading) {
+  c.sScalV();
+  c.setColor(frame::kBlue);
+  c.printAt(0, 6, heading);
+  c.setColor(frame::kBlack);
+}
+
+// A check's message in red at the foot of its page; nothing when empty.
+inline void showCheckMessage(frame::Canvas& c, const std::string& message) {
+  if (message.empty()) return;
+  c.setColor(frame::kRed);
+  c.printAt(0, 115, message);
+  c.setColor(frame::kBlack);
+}
+
 }  // namespace okel::checks

@@ -223,20 +223,13 @@ void ChordalCheck::lines(frame::Canvas& c) const {
 
 void ChordalCheck::redraw() {
   frame::Canvas& c = ctx_.canvas;
-  c.sScalV();
-  c.setColor(frame::kBlue);
-  c.printAt(0, 6, kHeading);
-  c.setColor(frame::kBlack);
+  startCheckPage(c, kHeading);
   c.printAt(0, 14, gearName(ctx_.job.data, gear()));
   if (hasDiameter_) {
     c.sLxy(0, 40);
     lines(c);
   }
-  if (!message_.empty()) {
-    c.setColor(frame::kRed);
-    c.printAt(0, 115, message_);
-    c.setColor(frame::kBlack);
-  }
+  showCheckMessage(c, message_);
   showBoxes();
   ctx_.form.refresh();
 }

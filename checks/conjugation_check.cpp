@@ -107,10 +107,7 @@ void ConjugationCheck::lines(frame::Canvas& c) const {
 
 void ConjugationCheck::redraw() {
   frame::Canvas& c = ctx_.canvas;
-  c.sScalV();
-  c.setColor(frame::kBlue);
-  c.printAt(0, 6, "CONIUGAZIONE");
-  c.setColor(frame::kBlack);
+  startCheckPage(c, "CONIUGAZIONE");
   c.printAt(0, 14, gearName(ctx_.job.data, gear()));
   if (shown_) {
     c.sLxy(0, 40);

@@ -217,10 +217,7 @@ void PinCheck::lines(frame::Canvas& c) const {
 void PinCheck::redraw() {
   frame::Canvas& c = ctx_.canvas;
   const OkelData& d = ctx_.job.data;
-  c.sScalV();
-  c.setColor(frame::kBlue);
-  c.printAt(0, 6, d.beta == 0 ? "     Misura tra rulli" : "     Misura tra sfere");
-  c.setColor(frame::kBlack);
+  startCheckPage(c, d.beta == 0 ? "     Misura tra rulli" : "     Misura tra sfere");
   c.printAt(0, 14, gearName(d, gear()));
   if (ctx_.state.step == kWaiting) {
     const GearBlock& b = d.gear(gear());
@@ -231,11 +228,7 @@ void PinCheck::redraw() {
     c.sLxy(0, 38);
     lines(c);
   }
-  if (!message_.empty()) {
-    c.setColor(frame::kRed);
-    c.printAt(0, 115, message_);
-    c.setColor(frame::kBlack);
-  }
+  showCheckMessage(c, message_);
   showBoxes();
   ctx_.form.refresh();
 }

@@ -50,10 +50,7 @@ void PitchCheck::lines(frame::Canvas& c) const {
 
 void PitchCheck::redraw() {
   frame::Canvas& c = ctx_.canvas;
-  c.sScalV();
-  c.setColor(frame::kBlue);
-  c.printAt(0, 6, "PASSI");
-  c.setColor(frame::kBlack);
+  startCheckPage(c, "PASSI");
   c.printAt(0, 14, gearName(ctx_.job.data, ctx_.state.gear));
   c.sLxy(0, 38);
   lines(c);

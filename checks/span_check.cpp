@@ -141,10 +141,7 @@ void SpanCheck::lines(frame::Canvas& c) const {
 
 void SpanCheck::redraw() {
   frame::Canvas& c = ctx_.canvas;
-  c.sScalV();
-  c.setColor(frame::kBlue);
-  c.printAt(0, 6, kHeading);
-  c.setColor(frame::kBlack);
+  startCheckPage(c, kHeading);
   c.printAt(0, 14, gearName(ctx_.job.data, gear()));
   c.sLxy(0, 40);
   lines(c);

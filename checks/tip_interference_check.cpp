@@ -103,10 +103,7 @@ void TipInterferenceCheck::lines(frame::Canvas& c, bool withHelp) const {
 
 void TipInterferenceCheck::redraw() {
   frame::Canvas& c = ctx_.canvas;
-  c.sScalV();
-  c.setColor(frame::kBlue);
-  c.printAt(0, 6, kHeading);
-  c.setColor(frame::kBlack);
+  startCheckPage(c, kHeading);
   c.sLxy(0, 40);
   lines(c, false);
   ctx_.form.refresh();
