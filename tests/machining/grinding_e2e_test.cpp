@@ -22,18 +22,6 @@ using okel::test::TempDir;
 
 namespace {
 
-// A helical pair (mn 3, beta 15, z 20/40, x1 0.2) whose pinion is ground after
-// a hob with grinding stock; no undercut, so the wheel is never limited.
-OkelData groundHelicalPair(double beta = 15, double Aw = 93.76208888929095, double Da1 = 69.2, double Da2 = 130.1) {
-  OkelData d = okel::test::makeGears(
-      {.Mn = 3, .beta = beta, .Z1 = 20, .Z2 = 40, .Aw = Aw},
-      {.X = 0.2, .Da = Da1, .IbnMn = 0.02, .Ibn0Mn = -0.08, .buildText = "- Profilo II e rettifica"},
-      {.Da = Da2, .IbnMn = 0.02, .Ibn0Mn = 0.02});
-  d.gear1.tipState = d.gear2.tipState = 1;
-  d.pair.sigla = "Rettifica";
-  return d;
-}
-
 std::vector<std::string> fileLines(const std::string& content) {
   std::vector<std::string> out;
   std::istringstream in(content);
@@ -67,7 +55,7 @@ TEST(GrindingE2E, ThreeProfilesGoToFillAndTheChosenOneGivesTheResults) {
   TempDir dir;
   calculate(dir, groundHelicalPair());
   handOver(dir, 1);
-  const MachiningRun first = runMachining(dir, "1{click:Quanti}3{Enter}0.05{Enter}0.25{Enter}");
+  const MachiningRun first = runMachining(dir, kGrindThreeProfiles);
   const std::string texts = dumpLines(first.dump);
   EXPECT_EQ(first.result.out, "next: fill\n") << texts;
   EXPECT_EQ(readHandoff(dir.path())->record.state, state::kFill1);

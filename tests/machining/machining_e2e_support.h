@@ -85,5 +85,20 @@ inline OkelData finishedPair(const char* buildText) {
 
 // Generating grinding with the gear's own wheel angle, one profile 0.05 mm above the bottom.
 inline constexpr const char* kGrindOneProfile = "1{click:Quanti}1{Enter}0.05{Enter}";
+// The same with three profiles from 0.05 to 0.25 mm: AZ9F1, AZ9F3, AZ9F5 for the pinion.
+inline constexpr const char* kGrindThreeProfiles = "1{click:Quanti}3{Enter}0.05{Enter}0.25{Enter}";
+
+// A helical pair (mn 3, beta 15, z 20/40, x1 0.2) whose pinion is ground after
+// a hob with grinding stock; no undercut, so the wheel is never limited.
+inline OkelData groundHelicalPair(double beta = 15, double Aw = 93.76208888929095, double Da1 = 69.2,
+                                  double Da2 = 130.1) {
+  OkelData d =
+      test::makeGears({.Mn = 3, .beta = beta, .Z1 = 20, .Z2 = 40, .Aw = Aw},
+                      {.X = 0.2, .Da = Da1, .IbnMn = 0.02, .Ibn0Mn = -0.08, .buildText = "- Profilo II e rettifica"},
+                      {.Da = Da2, .IbnMn = 0.02, .Ibn0Mn = 0.02});
+  d.gear1.tipState = d.gear2.tipState = 1;
+  d.pair.sigla = "Rettifica";
+  return d;
+}
 
 }  // namespace okel::test::machining

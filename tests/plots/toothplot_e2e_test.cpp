@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "common/files/codici.h"
@@ -42,17 +43,43 @@ PlotRun toothplot(const TempDir& dir, const std::string& keys) {
   return r;
 }
 
-// The folder of one cut job per gear, made once and copied into each test's folder.
-const std::filesystem::path& cutJob(const char* name, const OkelData& d, int g) {
-  static std::map<std::string, std::filesystem::path> made;
+// The folder of one job, made once by the real programs and copied into each test's folder.
+// They are removed when the test program ends.
+struct MadeJobs : std::map<std::string, std::filesystem::path> {
+  ~MadeJobs() {
+    std::error_code ec;
+    for (const auto& [name, dir] : *this) std::filesystem::remove_all(dir, ec);
+  }
+};
+const std::filesystem::path& madeJob(const char* name, const std::function<bool(const std::filesystem::path&)>& make) {
+  static MadeJobs made;
   auto it = made.find(name);
   if (it != made.end()) return it->second;
   const auto dir = std::filesystem::temp_directory_path() /
                    ("okel_toothplot_" + std::string(name) + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
-  EXPECT_TRUE(test::cutGearJob(dir, d, g)) << name;
+  EXPECT_TRUE(make(dir)) << name;
   return made[name] = dir;
+}
+const std::filesystem::path& cutJob(const char* name, const OkelData& d, int g) {
+  return madeJob(name, [&](const std::filesystem::path& dir) { return test::cutGearJob(dir, d, g); });
+}
+const std::filesystem::path& groundJob() { return madeJob("ground", test::groundPinionJob); }
+
+// The values of a file, line by line (the texts of these jobs hold no comma).
+std::vector<std::vector<std::string>> fileValues(const std::string& content) {
+  std::vector<std::vector<std::string>> out;
+  std::istringstream in(content);
+  std::string line;
+  while (std::getline(in, line)) {
+    out.emplace_back();
+    std::istringstream l(line);
+    std::string v;
+    while (std::getline(l, v, ',')) out.back().push_back(v);
+    if (!line.empty() && line.back() == ',') out.back().push_back("");
+  }
+  return out;
 }
 
 void copyJob(const std::filesystem::path& from, const TempDir& to) {
@@ -221,12 +248,19 @@ TEST(HelicalPinion, NormalSectionOnNAndBackOnT) {
   EXPECT_TRUE(has(toothplot(dir, "").texts, "le corde normali alle eliche locali al variare del raggio.)\n"));
 }
 
+// The helical pinion ground by generating grinding, as machining's first pass
+// leaves it for fill: GRA with value 8 = 0 and three profiles to compare.
 class GroundPinion : public ::testing::Test {
  protected:
   void SetUp() override {
     ::unsetenv("OKEL_PRINT_DIR");
-    gra = test::groundPinionJob(dir.path());
+    copyJob(groundJob(), dir);
     graText = dir.read("GRA");
+    auto g = readGra(dir.path(), kGraFileName);
+    ASSERT_TRUE(g);
+    ASSERT_EQ(g->resultsFlag, 0);
+    ASSERT_EQ(g->profileCount, 3);
+    gra = *g;
   }
   TempDir dir;
   GraFile gra;
@@ -243,35 +277,20 @@ TEST_F(GroundPinion, ProfileShownWithoutWritingGra) {
 
 TEST_F(GroundPinion, ZeroAfterAProfileWritesGraWithItAndEnds) {
   const PlotRun r = toothplot(dir, "V20");
+  EXPECT_EQ(r.result.out, "") << "the program ends, no hand-over";
   const std::string text = dir.read("GRA");
-  EXPECT_EQ(test::fileValueCount(text), 20) << text;
+  EXPECT_EQ(test::machining::valueCount(text), 20) << text;
   auto back = readGra(dir.path(), kGraFileName);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->profileFile, "AZ9F3");
   EXPECT_EQ(back->chosenProfile, 2);
-  GraFile expected = gra;
-  expected.profileFile = "AZ9F3";
-  expected.chosenProfile = 2;
-  EXPECT_EQ(back->g, expected.g);
-  EXPECT_EQ(back->title, expected.title);
-  EXPECT_EQ(back->rMn, expected.rMn);
-  EXPECT_EQ(back->alfaNG, expected.alfaNG);
-  EXPECT_EQ(back->raMn, expected.raMn);
-  EXPECT_EQ(back->landMn, expected.landMn);
-  EXPECT_EQ(back->resultsFlag, 0);
-  EXPECT_EQ(back->profileCount, 3);
-  EXPECT_EQ(back->rotG1Written, 1);
-  EXPECT_EQ(back->rotG2Written, 0);
-  EXPECT_EQ(back->grindingKind, 0);
-  EXPECT_EQ(back->roMn, expected.roMn);
-  EXPECT_EQ(back->rDpfMn, expected.rDpfMn);
-  EXPECT_EQ(back->rGMn, expected.rGMn);
-  EXPECT_EQ(back->straightMn, expected.straightMn);
-  EXPECT_EQ(back->deviation, expected.deviation);
-  EXPECT_EQ(back->iOption, 1);
-  EXPECT_EQ(back->roIndicative, 0);
-  // The line of the file name: the name written without blanks.
-  EXPECT_TRUE(has(text, ",\"AZ9F3\",")) << text;
+  // Every other value as machining wrote it, to the character.
+  auto expected = fileValues(graText);
+  ASSERT_EQ(expected.size(), 3u) << graText;
+  ASSERT_GE(expected[0].size(), 7u);
+  expected[0][6] = "\"AZ9F3\"";
+  expected[1][0] = "2";
+  EXPECT_EQ(fileValues(text), expected) << graText << text;
 }
 
 TEST_F(GroundPinion, ZeroBeforeAnyProfileAndADigitAboveTheCountChangeNothing) {
@@ -301,8 +320,10 @@ TEST_F(GroundPinion, ChosenProfileOfTheSecondPassDrawnWithTheCut) {
     EXPECT_EQ(toothplot(dir, "D2").dump, r.dump);
   }
   // A gear finished by the tool only shows its cut profile, whatever GRA names.
-  OkelData d = test::khkSpurPair();
-  ASSERT_FALSE(writeOkel(dir / "OKEL", d));
+  auto d = readOkel(dir / "OKEL");
+  ASSERT_TRUE(d);
+  d->finish1 = kToolFinish;
+  ASSERT_FALSE(writeOkel(dir / "OKEL", *d));
   EXPECT_EQ(toothplot(dir, "D").lines, cutOnly);
 }
 
@@ -345,7 +366,7 @@ class BrokenFiles : public ::testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenFiles, MessageNamesTheFileAndNothingIsWritten) {
   const BrokenCase& c = GetParam();
   TempDir dir;
-  test::groundPinionJob(dir.path());
+  copyJob(groundJob(), dir);
   c.spoil(dir);
   const std::string gra = dir.read("GRA");
   const PlotRun r = toothplot(dir, c.keys);
