@@ -46,10 +46,13 @@ void MachiningScreen::formScreen() {
 
 void MachiningScreen::formRedraw(const std::vector<TextLine>& text) {
   const std::string a = form_.boxText(alfaBox_), r = form_.boxText(roBox_);
-  page({});
+  form_.sLabNo();
+  canvas_.sScalV();
   lines({kFormTitle}, 17);
   form_.setBoxText(alfaBox_, a);
   form_.setBoxText(roBox_, r);
+  form_.setBoxVisible(alfaBox_, true);
+  form_.setBoxVisible(roBox_, true);
   textLines(text, kFormTextY, canvas_.lineHeight());
   form_.refresh();
 }

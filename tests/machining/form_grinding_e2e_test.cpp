@@ -1,0 +1,137 @@
+// machining run headless for a form-ground pinion on the files the real output
+// wrote: the form-grinding screen with the range of the rounding, the first pass
+// that hands over to fill, and the results on the GRA and AZ9G fill leaves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "common/files/az9c.h"
+#include "common/files/az9f.h"
+#include "common/files/az9g.h"
+#include "common/files/gra.h"
+#include "common/gearmath.h"
+#include "common/numtext.h"
+#include "machining/machining_e2e_support.h"
+
+using namespace okel;
+using namespace okel::test::machining;
+using okel::test::has;
+using okel::test::TempDir;
+
+namespace {
+
+// fill's choice of the one profile: GRA naming AZ9F1, AZ9G with the crossing, state 212.
+void fillChoosesTheProfile(const TempDir& dir) {
+  auto gra = readGra(dir.path(), "GRA1");
+  auto az9g = readAz9g(dir.path(), "AZ9G1");
+  auto f = readAz9f(dir.path(), "AZ9F1");
+  ASSERT_TRUE(gra && az9g && f);
+  gra->profileFile = "AZ9F1";
+  gra->chosenProfile = 1;
+  az9g->title = "PIGNONE  1";
+  az9g->rIntMn = f->rIntMn, az9g->thetaInt = f->thetaInt;
+  ASSERT_FALSE(writeGra(dir.path(), "GRA", *gra));
+  ASSERT_FALSE(writeAz9g(dir.path(), "AZ9G", *az9g));
+  auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  HandoffRecord r = rec->record;
+  r.state = state::kMachiningPass2_1;
+  ASSERT_FALSE(writeHandoff(r, dir.path()));
+}
+
+// The number after a text in the dump's lines.
+double after(const std::string& texts, const std::string& what) {
+  const auto i = texts.find(what);
+  if (i == std::string::npos) return NAN;
+  std::string v = texts.substr(i + what.size(), texts.find_first_of("\n ", i + what.size() + 1) - i - what.size());
+  for (char& ch : v)
+    if (ch == ',') ch = '.';
+  return std::stod(v);
+}
+
+TEST(FormGrindingE2E, RangeFirstPassAndResultsOfASpurPinion) {
+  TempDir dir;
+  calculate(dir, finishedPair("- Profilo II e rettifica"));
+  handOver(dir, 1);
+  MachiningRun run = runMachining(dir, "2{click:Distanza}0.05{Enter}");
+  std::string texts = dumpLines(run.dump);
+  EXPECT_TRUE(has(texts, "RETTIFICA DI FORMA   (battere  Esc  in caso di rinuncia)\n")) << texts;
+  const double roMax = after(texts, "aGmax/Mn =");
+  ASSERT_TRUE(std::isfinite(roMax)) << texts;
+  EXPECT_TRUE(has(texts, "   con Dpf =")) << texts;
+  EXPECT_EQ(run.result.out, "") << texts;
+  // The wheel bottom 0.05 mm above the cut root, inside the base circle of this pinion: both ends of the range.
+  const double roMin = after(texts, "aGmin/Mn =");
+  EXPECT_TRUE(has(texts, "   con Dpf = Db =")) << texts;
+  ASSERT_LT(roMin, roMax);
+
+  // Refused: text, a negative rounding, one above the range; the box is emptied and kept.
+  for (const std::string& bad : {std::string("abc"), std::string("-0.1"), okel::shortestText(roMax + 0.01)}) {
+    run = runMachining(dir, "2{click:Distanza}0.05{Enter}{click:Raggio}" + bad + "{Enter}");
+    EXPECT_EQ(run.result.out, "") << bad;
+    EXPECT_TRUE(has(run.dump, "box\tgrinding2\t\n")) << bad << run.dump;
+  }
+
+  const double ro = std::floor((roMin + roMax) / 2 * 1000) / 1000;
+  run = runMachining(dir, "2{click:Distanza}0.05{Enter}{click:Raggio}" + okel::shortestText(ro) + "{Enter}");
+  ASSERT_EQ(run.result.out, "next: fill\n") << dumpLines(run.dump);
+  EXPECT_EQ(readHandoff(dir.path())->record.state, state::kFill1);
+  auto c = readAz9c(dir.path(), 1);
+  auto gra = readGra(dir.path(), "GRA1");
+  auto az9g = readAz9g(dir.path(), "AZ9G1");
+  ASSERT_TRUE(c && gra && az9g);
+  EXPECT_EQ(valueCount(dir.read("AZ9F1")), 205);
+  EXPECT_FALSE(std::filesystem::exists(dir / "AZ9F2"));
+  EXPECT_EQ(gra->grindingKind, 2);
+  EXPECT_EQ(gra->profileCount, 1);
+  const double rG = c->rfMn + 0.05 / 4;
+  EXPECT_NEAR(gra->rGMn, rG, 1e-12);
+  EXPECT_NEAR(gra->roMn, ro, 1e-12);
+  EXPECT_EQ(gra->roIndicative, 0);
+  EXPECT_GT(gra->rDpfMn, c->rbMn);
+  EXPECT_NEAR(az9g->wheelTipRadiusMn[0], rG, 1e-12);
+  auto f = readAz9f(dir.path(), "AZ9F1");
+  ASSERT_TRUE(f);
+  // The wheel bottom on the space centre line, the ground involute from rDpf.
+  EXPECT_NEAR(f->points[0].r, rG, 1e-12);
+  EXPECT_EQ(f->points[0].theta, 0);
+  EXPECT_NEAR(f->points[50].r, gra->rDpfMn, 1e-9);
+  EXPECT_NEAR(f->rDpfMn, gra->rDpfMn, 1e-12);
+
+  fillChoosesTheProfile(dir);
+  run = runMachining(dir, "{Enter}");
+  texts = dumpLines(run.dump);
+  EXPECT_EQ(run.result.out, "next: menu\n") << texts;
+  const std::string dpf = fVq(fq2(2 * 4 * gra->rDpfMn));
+  for (const std::string& l :
+       {std::string("Rettifica di forma\n"), "Diametro limite tra evolvente e fillet:   Dpf =" + dpf + " mm\n",
+        std::string("(centrata nel vano tra i denti) in sezione assiale:\n"),
+        "aG =" + fVq(fq3(ro * 4)) + " mm\n", std::string("affidate al software proprio della rettificatrice.\n")})
+    EXPECT_TRUE(has(texts, l)) << l << texts;
+  EXPECT_FALSE(has(texts, "valore orientativo")) << texts;
+  EXPECT_FALSE(has(texts, "non \u00E8 ancora disponibile")) << texts;
+  EXPECT_EQ(readHandoff(dir.path())->record.mach1, 1);
+
+  // A rounding within 0.01 of the largest is only indicative.
+  handOver(dir, 1);
+  run = runMachining(dir, "2{click:Distanza}0.05{Enter}{click:Raggio}" + okel::shortestText(roMax - 0.005) + "{Enter}");
+  ASSERT_EQ(run.result.out, "next: fill\n") << dumpLines(run.dump);
+  EXPECT_EQ(readGra(dir.path(), "GRA1")->roIndicative, 1);
+  fillChoosesTheProfile(dir);
+  texts = dumpLines(runMachining(dir, "{Enter}").dump);
+  EXPECT_TRUE(has(texts, "   valore orientativo per ottenere arco continuo:\n")) << texts;
+  EXPECT_TRUE(has(texts, "diminuirlo se il software di macchina segnala errore.\n")) << texts;
+}
+
+// Esc in a box of the form-grinding screen goes back to the menu.
+TEST(FormGrindingE2E, EscLeavesToTheMenu) {
+  TempDir dir;
+  calculate(dir, finishedPair("- Profilo II e rettifica"));
+  handOver(dir, 1);
+  const MachiningRun run = runMachining(dir, "2{click:Distanza}0.05{Enter}{Esc}");
+  EXPECT_EQ(run.result.out, "next: menu\n");
+  EXPECT_EQ(readHandoff(dir.path())->record.state, state::kMenu);
+}
+
+}  // namespace
