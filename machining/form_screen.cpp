@@ -24,6 +24,10 @@ bool MachiningScreen::formUndercut() const { return job_ && job_->record.rootFla
 
 void MachiningScreen::formScreen() {
   const MachiningJob& job = *job_;
+  // The cut profile first: its failures end the run before any question, and
+  // its involute start places the wheel of an undercut or helical gear.
+  const CutAnalysis a = analyseCut(".", job);
+  if (cutFailed(a)) return;
   form_.sLabNo();
   canvas_.sScalV();
   lines({kFormTitle}, 17);
@@ -36,6 +40,7 @@ void MachiningScreen::formScreen() {
   formIn_.alfaN = job.okel.alfaN, formIn_.betaB = job.okel.betaB;
   formIn_.option = setting_.option;
   formIn_.undercut = undercut;
+  formIn_.rDpf0Mn = a.cut.rDpf0Mn;
   formRangeShown_ = false;
   form_.setBoxText(alfaBox_, "");
   form_.setBoxText(roBox_, "");
