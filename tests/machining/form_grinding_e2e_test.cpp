@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/files/az9c.h"
+#include "common/files/az9e.h"
 #include "common/files/az9f.h"
 #include "common/files/az9g.h"
 #include "common/files/gra.h"
@@ -132,6 +133,58 @@ TEST(FormGrindingE2E, EscLeavesToTheMenu) {
   const MachiningRun run = runMachining(dir, "2{click:Distanza}0.05{Enter}{Esc}");
   EXPECT_EQ(run.result.out, "next: menu\n");
   EXPECT_EQ(readHandoff(dir.path())->record.state, state::kMenu);
+}
+
+// A 12-tooth pinion undercut by the hob: the straight segment and its deviation.
+TEST(FormGrindingE2E, UndercutPinionTakesASegmentAndItsDeviation) {
+  TempDir dir;
+  OkelData d = okel::test::makeGears(
+      {.Mn = 2, .Z1 = 12, .Z2 = 40, .Aw = 52},
+      {.Da = 28, .IbnMn = 0.02, .Ibn0Mn = -0.08, .buildText = "- Profilo II e rettifica"}, {.Da = 84});
+  d.pair.sigla = "sottotaglio";
+  d.gear1.tipState = d.gear2.tipState = 1;
+  calculate(dir, d);
+  handOver(dir, 1);
+  MachiningRun run = runMachining(dir, "2");
+  std::string texts = dumpLines(run.dump);
+  EXPECT_TRUE(has(texts, "Si ha sottotaglio.\n")) << texts;
+  EXPECT_TRUE(has(texts, "che i dati non diano errore possono esser fatti solo dal software di macchina.\n")) << texts;
+
+  // The boxes are found by their captions.
+  const std::string segment = "2{click:Tratto rettilineo / Mn}0.1{Enter}";
+  run = runMachining(dir, segment);
+  texts = dumpLines(run.dump);
+  for (const char* l : {"In caso di forte sottotaglio pu\u00F2 darsi che Unev non trovi l'intersezione\n",
+                        "Ripetete battendo \u00ABi\u00BB per esaminare il profilo della mola.\n", "ATTENZIONE:\n",
+                        "CON  RETTIFICA  DI  FORMA  E'  PROBABILE  IL  FALSO  CONTATTO.\n"})
+    EXPECT_TRUE(has(texts, l)) << l << texts;
+  EXPECT_FALSE(has(texts, "Si ha sottotaglio.")) << texts;
+
+  // Above 7 degrees: refused. So strong a negative one that the wheel turns under itself: asked again.
+  run = runMachining(dir, segment + "{click:Deviazione del tratto}7.5{Enter}");
+  EXPECT_EQ(run.result.out, "");
+  EXPECT_TRUE(has(run.dump, "box\tgrinding2\t\n")) << run.dump;
+  run = runMachining(dir, segment + "{click:Deviazione del tratto}-60{Enter}");
+  texts = dumpLines(run.dump);
+  EXPECT_EQ(run.result.out, "") << texts;
+  EXPECT_TRUE(has(texts, "possibile condizione di errore per mola in sottosquadro.\n")) << texts;
+  EXPECT_TRUE(has(run.dump, "box\tgrinding2\t\n")) << run.dump;
+
+  run = runMachining(dir, segment + "{click:Deviazione del tratto}-3{Enter}");
+  ASSERT_EQ(run.result.out, "next: fill\n") << dumpLines(run.dump);
+  auto gra = readGra(dir.path(), "GRA1");
+  auto az9e = readAz9e(dir.path(), 1);
+  auto f = readAz9f(dir.path(), "AZ9F1");
+  ASSERT_TRUE(gra && az9e && f);
+  EXPECT_EQ(gra->grindingKind, 2);
+  EXPECT_NEAR(gra->straightMn, 0.1, 1e-12);
+  EXPECT_EQ(gra->deviation, -3);
+  EXPECT_NEAR(gra->rDpfMn, az9e->rDpf0Mn + 0.01, 1e-12);
+  EXPECT_GT(gra->roMn, 0);
+  EXPECT_LE(gra->roMn, 0.2);
+  // The segment ends on the flank where the ground involute begins.
+  EXPECT_NEAR(f->points[49].r, f->points[50].r, 1e-9);
+  EXPECT_NEAR(f->points[49].theta, f->points[50].theta, 1e-9);
 }
 
 }  // namespace
