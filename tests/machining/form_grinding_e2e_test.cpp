@@ -185,6 +185,48 @@ TEST(FormGrindingE2E, UndercutPinionTakesASegmentAndItsDeviation) {
   // The segment ends on the flank where the ground involute begins.
   EXPECT_NEAR(f->points[49].r, f->points[50].r, 1e-9);
   EXPECT_NEAR(f->points[49].theta, f->points[50].theta, 1e-9);
+
+  fillChoosesTheProfile(dir);
+  texts = dumpLines(runMachining(dir, "{Enter}").dump);
+  for (const std::string& l :
+       {"Diametro limite tra evolvente e fillet:   Dpf =" + fVq(fq2(4 * (az9e->rDpf0Mn + 0.01))) + " mm\n",
+        std::string("se Dpf sembra favorevole. Esaminare graficamente la coppia in rotazione.\n"),
+        std::string("La mola ha un tratto rettilineo in sezione assiale = 0,2 mm   deviato di   -3\u00B0.\n"),
+        std::string("(Deviazione negativa: la mola scava pi\u00F9 in dentro.)\n"),
+        std::string("\u00E8 solo una ipotesi: il valore effettivo dipende dai parametri di profilatura della mola.\n")})
+    EXPECT_TRUE(has(texts, l)) << l << texts;
+}
+
+// A helical pinion: the range through the virtual spur gear (Dpf to 1 decimal),
+// option 2 written as kind 2 and option 3 (fillet in the transverse section) as kind 10.
+TEST(FormGrindingE2E, HelicalPinionBothDefinitions) {
+  TempDir dir;
+  calculate(dir, groundHelicalPair());
+  for (const char option : {'2', '3'}) {
+    handOver(dir, 1);
+    const std::string distance = std::string(1, option) + "{click:Distanza}0.05{Enter}";
+    MachiningRun run = runMachining(dir, distance);
+    std::string texts = dumpLines(run.dump);
+    const double roMax = after(texts, "aGmax/Mn =");
+    ASSERT_TRUE(std::isfinite(roMax)) << texts;
+    const double dpf = after(texts, "   con Dpf =");
+    if (option == '2') EXPECT_EQ(dpf, fq1(dpf)) << texts;
+    double roMin = after(texts, "aGmin/Mn =");
+    if (!std::isfinite(roMin)) roMin = 0;
+    const double ro = std::floor((roMin + roMax) / 2 * 1000) / 1000;
+    run = runMachining(dir, distance + "{click:Raggio}" + okel::shortestText(ro) + "{Enter}");
+    ASSERT_EQ(run.result.out, "next: fill\n") << option << dumpLines(run.dump);
+    auto gra = readGra(dir.path(), "GRA1");
+    ASSERT_TRUE(gra);
+    EXPECT_EQ(gra->grindingKind, option == '2' ? 2 : 10);
+    fillChoosesTheProfile(dir);
+    texts = dumpLines(runMachining(dir, "{Enter}").dump);
+    EXPECT_TRUE(has(texts, option == '2' ? "(centrata nel vano tra i denti) in sezione assiale:\n"
+                                         : "Raggio dell'arco del fillet in sezione trasversale:\n"))
+        << texts;
+    EXPECT_TRUE(has(texts, "Diametro limite tra evolvente e fillet:   Dpf =" + fVq(fq2(6 * gra->rDpfMn)) + " mm\n"))
+        << texts;
+  }
 }
 
 }  // namespace
