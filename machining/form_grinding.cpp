@@ -234,6 +234,15 @@ FormResult formProfile(const Az9cRecord& c, const FormInput& in) {
     }
     out.points = w.points;
     toTransverse(out.points, 49, v);
+    // The virtual arc, brought back to the transverse section, ends a few
+    // thousandths away from the real flank at rDpf: the offset is spread along
+    // the arc from its lowest point, so the profile has no gap.
+    const FlankPoint end = flankPoint(realFlank(c), rDpf);
+    const double dx = end.x - out.points[49].x, dy = end.y - out.points[49].y;
+    for (int k = 10; k <= 49; ++k) {
+      const double t = (k - 10) / 39.0;
+      out.points[k] = {out.points[k].x + t * dx, out.points[k].y + t * dy};
+    }
     out.rDpfMn = rDpf, out.ycMn = w.yc / fcs(v.betaC), out.ro = w.ro;
     out.roMax = r.roMax, out.roMin = r.roMin;
   }

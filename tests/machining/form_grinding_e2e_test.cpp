@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/engine/profile.h"
 #include "common/files/az9c.h"
 #include "common/files/az9e.h"
 #include "common/files/az9f.h"
@@ -210,7 +211,9 @@ TEST(FormGrindingE2E, HelicalPinionBothDefinitions) {
     const double roMax = after(texts, "aGmax/Mn =");
     ASSERT_TRUE(std::isfinite(roMax)) << texts;
     const double dpf = after(texts, "   con Dpf =");
-    if (option == '2') EXPECT_EQ(dpf, fq1(dpf)) << texts;
+    if (option == '2') {
+      EXPECT_EQ(dpf, fq1(dpf)) << texts;
+    }
     double roMin = after(texts, "aGmin/Mn =");
     if (!std::isfinite(roMin)) roMin = 0;
     const double ro = std::floor((roMin + roMax) / 2 * 1000) / 1000;
@@ -219,6 +222,11 @@ TEST(FormGrindingE2E, HelicalPinionBothDefinitions) {
     auto gra = readGra(dir.path(), "GRA1");
     ASSERT_TRUE(gra);
     EXPECT_EQ(gra->grindingKind, option == '2' ? 2 : 10);
+    auto f = readAz9f(dir.path(), "AZ9F1");
+    ASSERT_TRUE(f);
+    // The wheel's arc reaches the flank where the ground involute begins.
+    const auto p49 = okel::toXY(f->points[49]), p50 = okel::toXY(f->points[50]);
+    EXPECT_NEAR(std::hypot(p49.x - p50.x, p49.y - p50.y), 0, 1e-6) << option << " " << p49.x << " " << p49.y << " " << p50.x << " " << p50.y;
     fillChoosesTheProfile(dir);
     texts = dumpLines(runMachining(dir, "{Enter}").dump);
     EXPECT_TRUE(has(texts, option == '2' ? "(centrata nel vano tra i denti) in sezione assiale:\n"
