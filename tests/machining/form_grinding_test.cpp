@@ -1,10 +1,13 @@
 // Form grinding against independent constructions: the tangent circles of the
 // range and of the wheel profile, the undercut segment and the helical gear.
 #include "machining/form_grinding.h"
+#include "machining/form_grinding_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace okel::machining {
 namespace {
@@ -146,6 +149,68 @@ TEST(FormGrinding, HelicalTendsToSpur) {
   for (int k = 0; k < 50; ++k) {
     EXPECT_NEAR(s1.points[k].x, s0.points[k].x, 1e-5) << k;
     EXPECT_NEAR(s1.points[k].y, s0.points[k].y, 1e-5) << k;
+  }
+}
+
+}  // namespace
+}  // namespace okel::machining
+
+namespace okel::machining {
+namespace {
+
+std::string joined(const std::vector<TextLine>& lines) {
+  std::string out;
+  for (const TextLine& l : lines) {
+    for (const Piece& p : l) out += p.text;
+    out += "\n";
+  }
+  return out;
+}
+
+// The results' lines by the kind of form grinding (Mn 2).
+TEST(FormGrindingTexts, ResultLinesByCase) {
+  struct Case {
+    const char* name;
+    FormResultText in;
+    std::vector<std::string> present, absent;
+  };
+  const std::vector<Case> cases = {
+      {"from the solid",
+       {.finishKind = 3, .option = 2, .rGMn = 9, .rfMn = 9.2, .rDpfMn = 9.6, .Mn = 2, .ro = 0.3},
+       {"Rettifica dal pieno. Diametro di piede:   Df = 36 mm\n",
+        "Diametro limite tra evolvente e fillet:   Dpf = 38,4 mm\n", "aG = 0,6 mm\n"},
+       {"La mola lavora il fondo dente", "valore orientativo", "Si \u00E8 scelto"}},
+      {"wheel below the cut bottom, indicative rounding, i option",
+       {.finishKind = 1, .option = 2, .rGMn = 9.1, .rfMn = 9.2, .rDpfMn = 9.6, .Mn = 2, .ro = 0.3,
+        .roIndicative = true, .iOption = 1},
+       {"La mola lavora il fondo dente. Diametro di piede:   Df = 36,4 mm\n",
+        "   valore orientativo per ottenere arco continuo:\n",
+        "Si \u00E8 scelto di esaminare il profilo di testa della mola.\n",
+        "Ci\u00F2 vale anche per il disegno completo del dente. E' disabilitata la grafica di coppia.\n"},
+       {"Rettifica dal pieno"}},
+      {"transverse fillet, undercut, positive deviation",
+       {.finishKind = 1, .option = 3, .undercut = true, .rGMn = 9.3, .rfMn = 9.2, .rDpfMn = 9.6, .Mn = 2,
+        .ellMn = 0.15, .deviation = 2.5},
+       {"Tratto di fillet rettilineo in sezione trasversale = 0,3 mm   deviato di   2,5\u00B0.\n",
+        "(Deviazione positiva: la mola scava meno in dentro.)\n",
+        "La mola di forma non pu\u00F2 generare evolvente fino al cerchio base. Il Dpf indicato\n"},
+       {"La mola lavora il fondo dente", "ft =", "aG ="}},
+      {"transverse fillet without undercut",
+       {.finishKind = 1, .option = 3, .rGMn = 9.3, .rfMn = 9.2, .rDpfMn = 9.6, .Mn = 2, .ro = 0.25,
+        .roIndicative = true, .iOption = 1},
+       {"Raggio dell'arco del fillet in sezione trasversale:\n", "ft = 0,5 mm\n",
+        "Si \u00E8 scelto di esaminare tutto il fillet che potrebbe essere rettificato.\n"},
+       {"valore orientativo", "aG ="}},
+  };
+  for (const Case& c : cases) {
+    const std::string t = joined(formResultLines(c.in));
+    EXPECT_EQ(t.rfind("__________________\nRettifica di forma\n", 0), 0u) << c.name;
+    EXPECT_NE(t.find("In Unev il comando delle coordinate \u00E8 inattivo, perch\u00E9 queste sono\n"
+                     "affidate al software proprio della rettificatrice.\n"),
+              std::string::npos)
+        << c.name;
+    for (const auto& s : c.present) EXPECT_NE(t.find(s), std::string::npos) << c.name << ": " << s << "\n" << t;
+    for (const auto& s : c.absent) EXPECT_EQ(t.find(s), std::string::npos) << c.name << ": " << s << "\n" << t;
   }
 }
 
