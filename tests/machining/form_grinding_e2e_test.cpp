@@ -126,6 +126,27 @@ TEST(FormGrindingE2E, RangeFirstPassAndResultsOfASpurPinion) {
   EXPECT_TRUE(has(texts, "diminuirlo se il software di macchina segnala errore.\n")) << texts;
 }
 
+// The "i" option examines the whole wheel head: the crossing is the wheel bottom
+// on the centre line, without indices.
+TEST(FormGrindingE2E, IOptionTakesTheWholeWheelHead) {
+  TempDir dir;
+  calculate(dir, finishedPair("- Profilo II e rettifica"));
+  handOver(dir, 1);
+  const std::string distance = "i2{click:Distanza}0.05{Enter}";
+  const double roMax = after(dumpLines(runMachining(dir, distance).dump), "aGmax/Mn =");
+  ASSERT_TRUE(std::isfinite(roMax));
+  const MachiningRun run = runMachining(dir, distance + "{click:Raggio}" + okel::shortestText(roMax / 2) + "{Enter}");
+  ASSERT_EQ(run.result.out, "next: fill\n") << dumpLines(run.dump);
+  auto gra = readGra(dir.path(), "GRA1");
+  auto f = readAz9f(dir.path(), "AZ9F1");
+  ASSERT_TRUE(gra && f);
+  EXPECT_EQ(gra->iOption, 1);
+  EXPECT_NEAR(f->rIntMn, gra->rGMn, 1e-12);
+  EXPECT_EQ(f->thetaInt, 0);
+  EXPECT_EQ(f->j, 0);
+  EXPECT_EQ(f->m, 0);
+}
+
 // Esc in a box of the form-grinding screen goes back to the menu.
 TEST(FormGrindingE2E, EscLeavesToTheMenu) {
   TempDir dir;
