@@ -147,6 +147,25 @@ TEST(FormGrindingE2E, IOptionTakesTheWholeWheelHead) {
   EXPECT_EQ(f->m, 0);
 }
 
+// A wheel far below the base circle has no admissible rounding: the three lines,
+// and the rounding box takes nothing until a new distance is given.
+TEST(FormGrindingE2E, NoRangeLeavesOnlyEscOrANewDistance) {
+  TempDir dir;
+  calculate(dir, finishedPair("- Profilo II e rettifica"));
+  handOver(dir, 1);
+  const std::string far = "2{click:Distanza}-4{Enter}";
+  MachiningRun run = runMachining(dir, far + "{click:Raggio}0.1{Enter}");
+  std::string texts = dumpLines(run.dump);
+  EXPECT_TRUE(has(texts, "Unev non \u00E8 in grado di affrontare questa rettifica di forma. Battete Esc per uscire\n"))
+      << texts;
+  EXPECT_TRUE(has(texts, "fondo, con rischio di falso contatto o di blocco del programma.\n")) << texts;
+  EXPECT_FALSE(has(texts, "aGmax/Mn")) << texts;
+  EXPECT_EQ(run.result.out, "");
+  EXPECT_FALSE(std::filesystem::exists(dir / "GRA1"));
+  run = runMachining(dir, far + "{click:Distanza}0.05{Enter}");
+  EXPECT_TRUE(has(dumpLines(run.dump), "aGmax/Mn =")) << dumpLines(run.dump);
+}
+
 // Esc in a box of the form-grinding screen goes back to the menu.
 TEST(FormGrindingE2E, EscLeavesToTheMenu) {
   TempDir dir;
