@@ -26,9 +26,9 @@ FlankPoint flankPoint(const FormFlank& f, double b);
 // The admissible range of the rounding for the wheel bottom at rG.
 struct RoRange {
   double roMax = 0, roMin = 0;
-  double bMax = 0;    // where the circle of roMax touches the flank
+  double bMax = 0;      // where the circle of roMax touches the flank
   double DpfMaxMn = 0;  // 2 (b - step): the diameter per module of roMax's tangency
-  bool ok = false;    // false: no range (the search found nothing usable)
+  bool ok = false;      // false: no range (the search found nothing usable)
   bool exists() const { return ok && roMax > roMin; }
 };
 RoRange formRange(const FormFlank& f, double rG);
@@ -69,10 +69,10 @@ struct FormInput {
   double alfaN = 0, betaB = 0;  // OKEL
   int option = 2;               // 2 wheel rounding, 3 transverse fillet
   bool undercut = false;
-  double rGMn = 0;              // wheel bottom (without undercut)
-  double ro = 0;                // rounding (without undercut)
-  double ellMn = 0, dev = 0;    // segment (undercut)
-  double rDpf0Mn = 0;           // start of the cut involute
+  double rGMn = 0;            // wheel bottom (without undercut)
+  double ro = 0;              // rounding (without undercut)
+  double ellMn = 0, dev = 0;  // segment (undercut)
+  double rDpf0Mn = 0;         // start of the cut involute
 };
 // The gear is seen through its virtual spur gear: helical and not option 3.
 bool throughVirtualGear(const Az9cRecord& c, int option);

@@ -31,8 +31,8 @@ std::vector<TextLine> formWarningLines(int option) {
                         "Provate con una forte deviazione negativa, utile per liberare il fianco",
                         "del dente, accertandovi che sia fattibile sulla rettificatrice.",
                         "Se ancora la grafica del fillet \u00E8 anomala, simulate una rettifica",
-                        "a inviluppo (a volte simulabile anche sulla rettificatrice di forma).", "ATTENZIONE:",
-                        "se Unev trova che il sottotaglio limita la condotta del dente coniugato,",
+                        "a inviluppo (a volte simulabile anche sulla rettificatrice di forma).",
+                        "ATTENZIONE:", "se Unev trova che il sottotaglio limita la condotta del dente coniugato,",
                         "CON  RETTIFICA  DI  FORMA  E'  PROBABILE  IL  FALSO  CONTATTO.",
                         "Pu\u00F2 giovare una forte deviazione negativa, ma Unev non analizza il caso."})
     out.push_back(plain(l));
@@ -54,7 +54,8 @@ std::vector<TextLine> formRangeLines(const FormRangeText& in) {
     out.push_back(
         {Piece{"r", Piece::Greek}, Piece{"aGmin/Mn =" + fVq(in.roMin) + "   con Dpf = Db =" + fVq(fq2(in.DbMm))}});
   if (in.protuberance) {
-    out.push_back(plain("Creatore con protuberanza + rettifica di forma non \u00E8 l'accoppiata pi\u00F9 consigliabile."));
+    out.push_back(
+        plain("Creatore con protuberanza + rettifica di forma non \u00E8 l'accoppiata pi\u00F9 consigliabile."));
     out.push_back(plain("I grafici del fillet mostreranno se restano \u00ABtestimoni\u00BB del profilo di taglio."));
   }
   return out;
@@ -64,7 +65,8 @@ std::vector<std::string> formSegmentFaultLines(double deviation, bool noRounding
   if (noRounding)
     return {"Con tratto rettilineo cos\u00EC lungo la mola non ha raggio di testa positivo:",
             "ridurre il tratto rettilineo o la deviazione."};
-  return {"Con deviazione di " + fVq(deviation) + "\u00B0:", "possibile condizione di errore per mola in sottosquadro."};
+  return {"Con deviazione di " + fVq(deviation) + "\u00B0:",
+          "possibile condizione di errore per mola in sottosquadro."};
 }
 
 std::vector<TextLine> formResultLines(const FormResultText& in) {
@@ -99,12 +101,15 @@ std::vector<TextLine> formResultLines(const FormResultText& in) {
   }
   if (in.undercut) {
     out.push_back(plain("La mola di forma non pu\u00F2 generare evolvente fino al cerchio base. Il Dpf indicato"));
-    out.push_back(plain("\u00E8 solo una ipotesi: il valore effettivo dipende dai parametri di profilatura della mola."));
+    out.push_back(
+        plain("\u00E8 solo una ipotesi: il valore effettivo dipende dai parametri di profilatura della mola."));
   }
   if (in.iOption == 1) {
-    out.push_back(plain(in.option == 3 ? "Si \u00E8 scelto di esaminare tutto il fillet che potrebbe essere rettificato."
-                                       : "Si \u00E8 scelto di esaminare il profilo di testa della mola."));
-    out.push_back(plain("Ci\u00F2 vale anche per il disegno completo del dente. E' disabilitata la grafica di coppia."));
+    out.push_back(plain(in.option == 3
+                            ? "Si \u00E8 scelto di esaminare tutto il fillet che potrebbe essere rettificato."
+                            : "Si \u00E8 scelto di esaminare il profilo di testa della mola."));
+    out.push_back(
+        plain("Ci\u00F2 vale anche per il disegno completo del dente. E' disabilitata la grafica di coppia."));
   }
   out.push_back(plain("In Unev il comando delle coordinate \u00E8 inattivo, perch\u00E9 queste sono"));
   out.push_back(plain("affidate al software proprio della rettificatrice."));

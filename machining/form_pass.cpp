@@ -37,8 +37,7 @@ FormPass runFormPass(const std::filesystem::path& dir, const MachiningJob& job, 
   in.rDpf0Mn = p.analysis.cut.rDpf0Mn;
   p.wheel = formProfile(c, in);
   if (p.wheel.fault != SegmentFault::None) return p;
-  if (p.wheel.ok)
-    p.profile = formGroundProfile(c, p.wheel, p.analysis.cut.points, p.analysis.cut.r1Mn, s.iOption == 1);
+  if (p.wheel.ok) p.profile = formGroundProfile(c, p.wheel, p.analysis.cut.points, p.analysis.cut.r1Mn, s.iOption == 1);
   if (!p.profile.ok) {
     p.profileFailed = true;
     return p;

@@ -22,8 +22,7 @@ struct FormPass {
 
 // s: the option, kind and "i" option; in: the wheel's values (rDpf0 is taken
 // from the cut analysis).
-FormPass runFormPass(const std::filesystem::path& dir, const MachiningJob& job, const GrindingSetting& s,
-                     FormInput in);
+FormPass runFormPass(const std::filesystem::path& dir, const MachiningJob& job, const GrindingSetting& s, FormInput in);
 
 // GRA line 3 and AZ9G line 5 of a form-ground gear.
 GraFile formGra(const MachiningJob& job, const GrindingSetting& s, const FormInput& in, const FormResult& w,

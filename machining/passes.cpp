@@ -185,9 +185,11 @@ void MachiningScreen::secondPass() {
     }
   } else if (formGround && az9f) {
     text.push_back({});
-    const FormResultText in{kind,       setting_.option, c.rootFlag == 1,     gra->rGMn,     c.rfMn,
-                            gra->rDpfMn, Mn,             gra->roMn,           gra->straightMn, gra->deviation,
-                            gra->roIndicative != 0,      gra->iOption};
+    FormResultText in;
+    in.finishKind = kind, in.option = setting_.option, in.undercut = c.rootFlag == 1;
+    in.rGMn = gra->rGMn, in.rfMn = c.rfMn, in.rDpfMn = gra->rDpfMn, in.Mn = Mn;
+    in.ro = gra->roMn, in.ellMn = gra->straightMn, in.deviation = gra->deviation;
+    in.roIndicative = gra->roIndicative != 0, in.iOption = gra->iOption;
     for (auto& l : formResultLines(in)) text.push_back(std::move(l));
     DpfMm = 2 * Mn * gra->rDpfMn;
   } else {

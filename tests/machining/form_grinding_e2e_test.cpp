@@ -108,8 +108,8 @@ TEST(FormGrindingE2E, RangeFirstPassAndResultsOfASpurPinion) {
   const std::string dpf = fVq(fq2(2 * 4 * gra->rDpfMn));
   for (const std::string& l :
        {std::string("Rettifica di forma\n"), "Diametro limite tra evolvente e fillet:   Dpf =" + dpf + " mm\n",
-        std::string("(centrata nel vano tra i denti) in sezione assiale:\n"),
-        "aG =" + fVq(fq3(ro * 4)) + " mm\n", std::string("affidate al software proprio della rettificatrice.\n")})
+        std::string("(centrata nel vano tra i denti) in sezione assiale:\n"), "aG =" + fVq(fq3(ro * 4)) + " mm\n",
+        std::string("affidate al software proprio della rettificatrice.\n")})
     EXPECT_TRUE(has(texts, l)) << l << texts;
   EXPECT_FALSE(has(texts, "valore orientativo")) << texts;
   EXPECT_FALSE(has(texts, "non \u00E8 ancora disponibile")) << texts;
@@ -266,7 +266,8 @@ TEST(FormGrindingE2E, HelicalPinionBothDefinitions) {
     ASSERT_TRUE(f);
     // The wheel's arc reaches the flank where the ground involute begins.
     const auto p49 = okel::toXY(f->points[49]), p50 = okel::toXY(f->points[50]);
-    EXPECT_NEAR(std::hypot(p49.x - p50.x, p49.y - p50.y), 0, 1e-6) << option << " " << p49.x << " " << p49.y << " " << p50.x << " " << p50.y;
+    EXPECT_NEAR(std::hypot(p49.x - p50.x, p49.y - p50.y), 0, 1e-6)
+        << option << " " << p49.x << " " << p49.y << " " << p50.x << " " << p50.y;
     fillChoosesTheProfile(dir);
     texts = dumpLines(runMachining(dir, "{Enter}").dump);
     EXPECT_TRUE(has(texts, option == '2' ? "(centrata nel vano tra i denti) in sezione assiale:\n"

@@ -1,13 +1,14 @@
 // Form grinding against independent constructions: the tangent circles of the
 // range and of the wheel profile, the undercut segment and the helical gear.
 #include "machining/form_grinding.h"
-#include "machining/form_grinding_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include "machining/form_grinding_texts.h"
 
 namespace okel::machining {
 namespace {
@@ -181,23 +182,44 @@ TEST(FormGrindingTexts, ResultLinesByCase) {
         "Diametro limite tra evolvente e fillet:   Dpf = 38,4 mm\n", "aG = 0,6 mm\n"},
        {"La mola lavora il fondo dente", "valore orientativo", "Si \u00E8 scelto"}},
       {"wheel below the cut bottom, indicative rounding, i option",
-       {.finishKind = 1, .option = 2, .rGMn = 9.1, .rfMn = 9.2, .rDpfMn = 9.6, .Mn = 2, .ro = 0.3,
-        .roIndicative = true, .iOption = 1},
+       {.finishKind = 1,
+        .option = 2,
+        .rGMn = 9.1,
+        .rfMn = 9.2,
+        .rDpfMn = 9.6,
+        .Mn = 2,
+        .ro = 0.3,
+        .roIndicative = true,
+        .iOption = 1},
        {"La mola lavora il fondo dente. Diametro di piede:   Df = 36,4 mm\n",
         "   valore orientativo per ottenere arco continuo:\n",
         "Si \u00E8 scelto di esaminare il profilo di testa della mola.\n",
         "Ci\u00F2 vale anche per il disegno completo del dente. E' disabilitata la grafica di coppia.\n"},
        {"Rettifica dal pieno"}},
       {"transverse fillet, undercut, positive deviation",
-       {.finishKind = 1, .option = 3, .undercut = true, .rGMn = 9.3, .rfMn = 9.2, .rDpfMn = 9.6, .Mn = 2,
-        .ellMn = 0.15, .deviation = 2.5},
+       {.finishKind = 1,
+        .option = 3,
+        .undercut = true,
+        .rGMn = 9.3,
+        .rfMn = 9.2,
+        .rDpfMn = 9.6,
+        .Mn = 2,
+        .ellMn = 0.15,
+        .deviation = 2.5},
        {"Tratto di fillet rettilineo in sezione trasversale = 0,3 mm   deviato di   2,5\u00B0.\n",
         "(Deviazione positiva: la mola scava meno in dentro.)\n",
         "La mola di forma non pu\u00F2 generare evolvente fino al cerchio base. Il Dpf indicato\n"},
        {"La mola lavora il fondo dente", "ft =", "aG ="}},
       {"transverse fillet without undercut",
-       {.finishKind = 1, .option = 3, .rGMn = 9.3, .rfMn = 9.2, .rDpfMn = 9.6, .Mn = 2, .ro = 0.25,
-        .roIndicative = true, .iOption = 1},
+       {.finishKind = 1,
+        .option = 3,
+        .rGMn = 9.3,
+        .rfMn = 9.2,
+        .rDpfMn = 9.6,
+        .Mn = 2,
+        .ro = 0.25,
+        .roIndicative = true,
+        .iOption = 1},
        {"Raggio dell'arco del fillet in sezione trasversale:\n", "ft = 0,5 mm\n",
         "Si \u00E8 scelto di esaminare tutto il fillet che potrebbe essere rettificato.\n"},
        {"valore orientativo", "aG ="}},
