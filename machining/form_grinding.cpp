@@ -168,7 +168,21 @@ VirtualGear virtualGear(const Az9cRecord& c, double alfaN, double betaC) {
 bool throughVirtualGear(const Az9cRecord& c, int option) { return c.beta > 0 && option != 3; }
 
 namespace {
+
 FormFlank realFlank(const Az9cRecord& c) { return {c.z, c.s < 0 ? -1.0 : 1.0, c.rbMn, c.psiF}; }
+
+// The virtual wheel, brought back to the transverse section, ends a few
+// thousandths away from the real flank at rDpf: the offset is spread along
+// points 10 to 49 from the arc's lowest point, so the profile has no gap.
+void closeOnFlank(ProfileXY& pts, const FormFlank& real, double rDpf) {
+  const FlankPoint end = flankPoint(real, rDpf);
+  const double dx = end.x - pts[49].x, dy = end.y - pts[49].y;
+  for (int k = 10; k <= 49; ++k) {
+    const double t = (k - 10) / 39.0;
+    pts[k] = {pts[k].x + t * dx, pts[k].y + t * dy};
+  }
+}
+
 }  // namespace
 
 RangeResult formRangeOf(const Az9cRecord& c, const FormInput& in) {
@@ -200,7 +214,10 @@ FormResult formProfile(const Az9cRecord& c, const FormInput& in) {
     out.roMax = s.roMax;
     if (s.fault != SegmentFault::None || !s.wheel.ok) return out;
     out.points = s.wheel.points;
-    if (virt) toTransverse(out.points, 49, v);
+    if (virt) {
+      toTransverse(out.points, 49, v);
+      closeOnFlank(out.points, realFlank(c), b);
+    }
     out.rDpfMn = b;
     out.rGMn = s.wheel.rG - v.delta;
     out.ycMn = s.wheel.yc / fcs(v.betaC);
@@ -234,15 +251,7 @@ FormResult formProfile(const Az9cRecord& c, const FormInput& in) {
     }
     out.points = w.points;
     toTransverse(out.points, 49, v);
-    // The virtual arc, brought back to the transverse section, ends a few
-    // thousandths away from the real flank at rDpf: the offset is spread along
-    // the arc from its lowest point, so the profile has no gap.
-    const FlankPoint end = flankPoint(realFlank(c), rDpf);
-    const double dx = end.x - out.points[49].x, dy = end.y - out.points[49].y;
-    for (int k = 10; k <= 49; ++k) {
-      const double t = (k - 10) / 39.0;
-      out.points[k] = {out.points[k].x + t * dx, out.points[k].y + t * dy};
-    }
+    closeOnFlank(out.points, realFlank(c), rDpf);
     out.rDpfMn = rDpf, out.ycMn = w.yc / fcs(v.betaC), out.ro = w.ro;
     out.roMax = r.roMax, out.roMin = r.roMin;
   }

@@ -153,6 +153,29 @@ TEST(FormGrinding, HelicalTendsToSpur) {
   }
 }
 
+// Through the virtual spur gear the wheel still closes on the real flank at rDpf
+// (the straight segment of an undercut gear and the arc of a rounding).
+TEST(FormGrinding, HelicalWheelEndsOnTheRealFlank) {
+  const Az9cRecord c = spurRecord(15);
+  const FormFlank real{c.z, 1, c.rbMn, c.psiF};
+  FormInput in;
+  in.alfaN = 20, in.betaB = 14.0761, in.option = 2, in.rDpf0Mn = c.rbMn + 0.05;
+  in.rGMn = c.rfMn + 0.02;
+  const RangeResult r = formRangeOf(c, in);
+  ASSERT_TRUE(r.range.exists());
+  in.ro = (r.range.roMin + r.range.roMax) / 2;
+  for (const bool undercut : {false, true}) {
+    in.undercut = undercut, in.ellMn = 0.1, in.dev = -2;
+    const FormResult w = formProfile(c, in);
+    ASSERT_TRUE(w.ok) << undercut;
+    const P p = involute(real, w.rDpfMn);
+    EXPECT_NEAR(w.points[49].x, p.x, 1e-9) << undercut;
+    EXPECT_NEAR(w.points[49].y, p.y, 1e-9) << undercut;
+    EXPECT_NEAR(w.points[0].x, w.rGMn, 1e-9) << undercut;
+    EXPECT_EQ(w.points[0].y, 0) << undercut;
+  }
+}
+
 }  // namespace
 }  // namespace okel::machining
 
