@@ -74,14 +74,14 @@ void Viewer::key(int code) {
   code = frame::upperKey(code);
   switch (mode_) {
     case Mode::Failed:
-      if (code == frame::kKeyEsc) program_.end();
+      if (code == frame::kKeyEsc && !leave()) program_.end();
       return;
     case Mode::Error:
-      if (code == frame::kKeyEsc) return program_.end();
+      if (code == frame::kKeyEsc) return leave() ? void() : program_.end();
       if (code == frame::kKeyEnter || code == 'A') restart();
       return;
     case Mode::Options:
-      if (code == frame::kKeyEsc) return program_.end();
+      if (code == frame::kKeyEsc) return leave() ? void() : program_.end();
       optionKey(code);
       return;
     case Mode::ScaleBox:
@@ -96,7 +96,7 @@ void Viewer::key(int code) {
 void Viewer::pictureKeyDefault(int code) {
   note_.clear();
   if (code == frame::kKeyEsc) {
-    if (escape()) return;
+    if (escape() || leave()) return;
     return program_.end();
   }
   if (code == frame::kKeyEnter) {
@@ -232,7 +232,8 @@ void Viewer::drawCaptions(frame::Page& page, double x, double y, double step, co
 }
 
 std::vector<MemoItem> Viewer::memoItems() const {
-  std::vector<MemoItem> items;
+  std::vector<MemoItem> items = ownMemoItems();
+  if (!items.empty()) return items;
   if (options_.zoomKeys) {
     items = {{"Z", "oom    "}, {"A", " "}, {"B", " "}, {"D", " "}, {"S", " sposta    "}};
   } else {

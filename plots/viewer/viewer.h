@@ -110,6 +110,15 @@ class Viewer {
   virtual bool escape() { return false; }
   // Keys of the program on the picture: true when taken.
   virtual bool pictureKey(int /*code*/) { return false; }
+  // Esc that ends the program (on any page): true when the program saw to its
+  // ending itself (it started another program).
+  virtual bool leave() { return false; }
+  // The whole memo line of a program that lists its own keys; empty: the common one.
+  virtual std::vector<MemoItem> ownMemoItems() const { return {}; }
+  // The texts and the scale bar of the printed sheet drawn by the program: false
+  // leaves them to the viewer. The font is the one of the print job.
+  virtual bool drawSheetTexts(frame::Page& /*page*/, const PrinterSheet& /*sheet*/) { return false; }
+  virtual frame::FontSpec sheetFont() const;
 
   // ---- services for the program
   // The picture from its automatic framing and scale, view not moved.
