@@ -87,7 +87,7 @@ bool FillScreen::drawSheetTexts(frame::Page& page, const plots::PrinterSheet& sh
   page.text(X(6), Y(20) - 5, m == 10 ? "10 mm" : "1 mm", kSheetFont);
   std::string scale = "Scala  " + fVq(fq3(n)) + "/ 1       ";
   if (job_.helical()) scale += sectionName();
-  if (shown_ > 0) scale += "       Profilo  n. " + fVq(shown_);
+  if (shown_ > 0) scale += "       Profilo  n. " + std::to_string(shown_);
   page.text(X(6), Y(55) - 5, scale, kSheetFont);
   page.text(X(12), Y(24) - 5, job_.title + "       " + job_.gra.title, kSheetFont);
   return true;

@@ -18,7 +18,7 @@ std::string FillScreen::load() {
 
 std::vector<std::string> FillScreen::captionLines(bool /*paper*/) const {
   std::vector<std::string> lines = {"Indagine sul Fillet", job_.title};
-  if (shown_ > 0) lines.push_back("         Profilo n. " + fVq(shown_));
+  if (shown_ > 0) lines.push_back("         Profilo n. " + std::to_string(shown_));
   return lines;
 }
 

@@ -1,0 +1,140 @@
+// fill run headless after the real output and machining first pass of a pinion
+// ground with three finishing profiles: the choice that machining's second pass
+// takes up, the keys that change nothing, the rejection, the print, and files
+// that cannot be read.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/files/az9f.h"
+#include "common/files/az9g.h"
+#include "common/files/gra.h"
+#include "common/files/handoff.h"
+#include "machining/machining_e2e_support.h"
+#include "support/pdf_content.h"
+#include "support/print_files.h"
+
+using namespace okel;
+using namespace okel::test::machining;
+using okel::test::has;
+using okel::test::TempDir;
+
+namespace {
+
+struct FillRun {
+  test::RunResult result;
+  std::string texts;
+};
+
+class GroundPinion : public ::testing::Test {
+ protected:
+  // output, then machining's first pass from the menu's state 210: three profiles and fill next.
+  void SetUp() override {
+    calculate(dir, groundHelicalPair());
+    handOver(dir, 1);
+    const MachiningRun first = runMachining(dir, kGrindThreeProfiles);
+    ASSERT_EQ(first.result.out, "next: fill\n") << dumpLines(first.dump);
+    ASSERT_EQ(record().state, state::kFill1);
+    ASSERT_FALSE(std::filesystem::exists(dir / "GRA"));
+    ASSERT_FALSE(std::filesystem::exists(dir / "AZ9G"));
+  }
+  FillRun fill(const std::string& keys) {
+    std::filesystem::remove(dir / "fill.txt");
+    FillRun r;
+    r.result = test::runProgram(dir.path(), "fill", {"--no-chain", "--keys", keys, "--dump", "fill.txt"});
+    EXPECT_EQ(r.result.status, 0) << r.result.err;
+    r.texts = dumpLines(dir.read("fill.txt"));
+    return r;
+  }
+  HandoffRecord record() { return readHandoff(dir.path())->record; }
+  bool choiceWritten() { return std::filesystem::exists(dir / "GRA") || std::filesystem::exists(dir / "AZ9G"); }
+  TempDir dir;
+};
+
+TEST_F(GroundPinion, ChoosingProfileThreeGivesTheSecondPassAndTheMenu) {
+  FillRun r = fill("2");
+  EXPECT_TRUE(has(r.texts, "PIGNONE  1\n")) << r.texts;
+  EXPECT_TRUE(has(r.texts, "Profilo n. 2")) << r.texts;
+
+  r = fill("230");
+  EXPECT_EQ(r.result.out, "next: machining\n") << r.texts;
+  const HandoffRecord h = record();
+  EXPECT_EQ(h.state, state::kMachiningPass2_1);
+  EXPECT_EQ(h.curGear, h.mach1);
+  EXPECT_EQ(valueCount(dir.read("GRA")), 20);
+  auto gra = readGra(dir.path(), "GRA");
+  ASSERT_TRUE(gra);
+  EXPECT_EQ(gra->profileFile, "AZ9F5");
+  EXPECT_EQ(gra->chosenProfile, 3);
+  EXPECT_EQ(gra->profileCount, 3);
+  EXPECT_EQ(valueCount(dir.read("AZ9G")), 45);
+  auto az9g = readAz9g(dir.path(), "AZ9G");
+  auto f5 = readAz9f(dir.path(), "AZ9F5");
+  ASSERT_TRUE(az9g && f5);
+  EXPECT_EQ(az9g->title, "PIGNONE  1");
+  EXPECT_EQ(az9g->rIntMn, f5->rIntMn);
+  EXPECT_EQ(az9g->thetaInt, f5->thetaInt);
+  // The rest of AZ9G as machining left it.
+  auto az9g1 = readAz9g(dir.path(), "AZ9G1");
+  ASSERT_TRUE(az9g1);
+  EXPECT_EQ(az9g->wheelTipRadiusMn, az9g1->wheelTipRadiusMn);
+  EXPECT_EQ(az9g->betaG, az9g1->betaG);
+
+  const MachiningRun second = runMachining(dir, "{Enter}");
+  EXPECT_EQ(second.result.out, "next: menu\n") << dumpLines(second.dump);
+  EXPECT_EQ(record().mach1, 1);
+}
+
+TEST_F(GroundPinion, NoughtBeforeAProfileAndADigitAboveTheProfilesChangeNothing) {
+  const FillRun r = fill("09");
+  EXPECT_EQ(r.result.out, "");
+  EXPECT_EQ(record().state, state::kFill1);
+  EXPECT_FALSE(choiceWritten());
+  EXPECT_TRUE(has(r.texts, "Battete la cifra 1, o altra, del profilo, oppure battete H.\n")) << r.texts;
+}
+
+TEST_F(GroundPinion, EscRejectsTheExaminationAndWritesNothing) {
+  const FillRun r = fill("2{Esc}");
+  EXPECT_EQ(r.result.out, "next: menu\n");
+  EXPECT_EQ(record().mach1, 0);
+  EXPECT_FALSE(choiceWritten());
+}
+
+TEST_F(GroundPinion, HelpListsTheProfilesAndTheSections) {
+  const FillRun r = fill("h");
+  for (const char* line :
+       {"sono stati registrati 3 diversi profili.\n",
+        "Battere   0   per terminare l'indagine grafica scegliendo l'ultimo profilo esaminato.\n",
+        "-  sezione  Trasversale:   t   (già di default)\n"})
+    EXPECT_TRUE(has(r.texts, line)) << line << r.texts;
+}
+
+TEST_F(GroundPinion, PrintLeavesOneSheetWithScaleAndProfile) {
+  const FillRun r = fill("2M");
+  const auto pdfs = test::printedPdfs(dir / "stampe");
+  ASSERT_EQ(pdfs.size(), 1u) << r.result.err;
+  std::ifstream in(pdfs[0].path, std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = test::pdfText(pdf);
+  EXPECT_TRUE(has(text, "Scala")) << text;
+  EXPECT_TRUE(has(text, "Profilo  n. 2")) << text;
+  EXPECT_TRUE(has(text, "PIGNONE  1")) << text;
+  EXPECT_FALSE(choiceWritten());
+}
+
+TEST_F(GroundPinion, AFileThatCannotBeReadIsNamedAndEscGoesBackToTheMenu) {
+  const std::string handoff = dir.read(kHandoffFileName);
+  for (const char* file : {"AZ9E1", "GRA1", "AZ9F3"}) {
+    std::ofstream(dir / kHandoffFileName) << handoff;
+    const std::string kept = dir.read(file);
+    std::filesystem::remove(dir / file);
+    const FillRun r = fill(std::string(file) == "AZ9F3" ? "2{Esc}" : "{Esc}");
+    EXPECT_TRUE(has(r.texts, file)) << file << r.texts;
+    EXPECT_EQ(r.result.out, "next: menu\n") << file;
+    EXPECT_EQ(record().mach1, 0) << file;
+    EXPECT_FALSE(choiceWritten()) << file;
+    std::ofstream(dir / file) << kept;
+  }
+}
+
+}  // namespace
