@@ -15,7 +15,8 @@ namespace {
 // The drawing fills 0.75 of the half height; the width of the page is 2.93508
 // half heights, of which 0.8 may be taken by the profile.
 constexpr double kFill = 0.75, kWidth = 2.93508, kWidthShare = 0.8;
-constexpr int kR1Point = 73;  // the cut profile's point at r1 (50 to 73: involute up to r1)
+constexpr int kR1Point = 73;
+constexpr double kRightEdge = 0.75;  // where the centre line stands, share of the half width  // the cut profile's point at r1 (50 to 73: involute up to r1)
 
 // Ascending from the root towards r1, whatever the sign of the radii.
 bool beyond(double r, double limit, double towards) { return (r - limit) * towards > 0; }
@@ -61,12 +62,13 @@ plots::Framing filletFraming(const FillJob& job, const Az9fFile* finishing) {
   double bottom = rf;
   if (finishing && !beyond(finishing->points[0].r, rf, up)) bottom = finishing->points[0].r;
   plots::Framing f;
-  f.cx = 0;
   f.cy = (bottom + r1) / 2;
   f.h = std::abs(1.1 * (r1 - bottom) / (2 * kFill));
   const Polar& p = job.cut.points[kR1Point];
   const double w = std::abs(p.r * std::sin(p.theta));
   if (w > kWidthShare * kWidth * f.h) f.h = w / (kWidthShare * kWidth);
+  // One flank only: the space centre line near the right edge, the flank across the page.
+  f.cx = -kRightEdge * plots::kHalfWidthRatio * f.h;
   f.k = 1;
   return f;
 }

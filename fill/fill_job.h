@@ -39,7 +39,8 @@ Result<Az9fFile> loadProfile(const std::filesystem::path& dir, const FillJob& jo
 // The framing of the fillet region (module units, y the radius): centred on
 // (rf + r1) / 2 with h = 1.1 (r1 - rf) / (2 0.75), or on (r0 + r1) / 2 from the
 // finishing profile's first radius r0 when it lies below the root; widened when
-// the half width r sin(theta) of the cut point at r1 passes 0.8 2.93508 h.
+// the half width r sin(theta) of the cut point at r1 passes 0.8 2.93508 h. The
+// space centre line stands at 0.75 of the half width right of the centre.
 plots::Framing filletFraming(const FillJob& job, const Az9fFile* finishing);
 
 // The parts of profile k drawn over the cut profile, polar, space reference:

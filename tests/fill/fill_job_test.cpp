@@ -49,6 +49,7 @@ TEST(FillFraming, ScaleOfTheFilletRegionByHand) {
     const plots::Framing fr = filletFraming(j, c.r0 > 0 ? &f : nullptr);
     EXPECT_NEAR(fr.cy, c.cy, 1e-12) << c.what;
     EXPECT_NEAR(fr.h, c.h, 1e-9) << c.what;
+    EXPECT_NEAR(fr.cx, -0.75 * 1.46754 * c.h, 1e-9) << c.what;
     EXPECT_EQ(plots::scaleFor(fr.h, j.mn, fr.k), c.n) << c.what;
   }
 }
