@@ -16,10 +16,14 @@ std::string FillScreen::load() {
   return {};
 }
 
-std::vector<std::string> FillScreen::captionLines(bool /*paper*/) const {
-  std::vector<std::string> lines = {"Indagine sul Fillet", job_.title};
-  if (shown_ > 0) lines.push_back("         Profilo n. " + std::to_string(shown_));
-  return lines;
+std::vector<std::string> FillScreen::captionLines(bool /*paper*/) const { return {"Indagine sul Fillet", job_.title}; }
+
+// One line: the scale, the section of a helical gear and the profile drawn.
+std::vector<std::string> FillScreen::scaleLines() const {
+  std::string line = scaleText() + "         ";
+  if (job_.helical()) line += sectionName();
+  if (shown_ > 0) line += "         Profilo n. " + std::to_string(shown_);
+  return {line};
 }
 
 std::vector<std::string> FillScreen::scaleExplanation() const {

@@ -22,6 +22,7 @@ class FillScreen : public plots::Viewer {
   void drawPicture(plots::Plot& plot) override;
   std::vector<std::string> captionLines(bool paper) const override;
   std::vector<std::string> scaleExplanation() const override;
+  std::vector<std::string> scaleLines() const override;
   std::vector<plots::MemoItem> ownMemoItems() const override;
   bool hasOptions() const override { return true; }
   void drawOptions() override;

@@ -66,6 +66,12 @@ std::string Viewer::sectionName() const { return state_.normal ? "Sezione normal
 
 std::string Viewer::scaleText() const { return "    Scala    " + fVq(state_.n) + "/ 1"; }
 
+std::vector<std::string> Viewer::scaleLines() const {
+  std::vector<std::string> lines = {scaleText()};
+  if (helical()) lines.push_back(sectionName());
+  return lines;
+}
+
 std::vector<std::string> Viewer::scaleExplanation() const {
   return {"La scala scelta automaticamente dal programma può essere modificata"};
 }
@@ -222,8 +228,7 @@ void Viewer::showPicture() {
 
 void Viewer::drawCaptions(frame::Page& page, double x, double y, double step, const frame::FontSpec& font) {
   std::vector<std::string> lines = captionLines(false);
-  lines.push_back(scaleText());
-  if (helical()) lines.push_back(sectionName());
+  for (std::string& line : scaleLines()) lines.push_back(std::move(line));
   if (!note_.empty()) lines.push_back(note_);
   for (const std::string& line : lines) {
     page.text(x, y, line, font);

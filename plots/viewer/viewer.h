@@ -94,6 +94,8 @@ class Viewer {
   // true): the program's caption, the gear, what is compared. The viewer adds the
   // scale and the section.
   virtual std::vector<std::string> captionLines(bool paper) const = 0;
+  // The lines of the scale and the section under the captions of the screen.
+  virtual std::vector<std::string> scaleLines() const;
   // Lines of the typed-scale page above "Input la scala voluta e battere Invio".
   virtual std::vector<std::string> scaleExplanation() const;
   // Items of the memo line between the common ones and "USCITA:  Esc".

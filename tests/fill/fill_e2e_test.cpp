@@ -145,9 +145,7 @@ TEST_F(GroundPinion, TypedScaleIsCheckedAndStaysForTheNextProfile) {
   const FillRun refused = fill("2s-3{Enter}");
   EXPECT_TRUE(has(refused.texts, "La scala deve essere un numero positivo.\n")) << refused.texts;
   const FillRun kept = fill("2s12.5{Enter}3n");
-  EXPECT_TRUE(has(kept.texts, "    Scala     12,5/ 1\n")) << kept.texts;
-  EXPECT_TRUE(has(kept.texts, "Profilo n. 3")) << kept.texts;
-  EXPECT_TRUE(has(kept.texts, "Sezione normale\n")) << kept.texts;
+  EXPECT_TRUE(has(kept.texts, "    Scala     12,5/ 1         Sezione normale         Profilo n. 3\n")) << kept.texts;
 }
 
 }  // namespace
