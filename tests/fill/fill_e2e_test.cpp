@@ -149,3 +149,26 @@ TEST_F(GroundPinion, TypedScaleIsCheckedAndStaysForTheNextProfile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GroundPinion, WithOneProfileOneDrawsItAndNoughtAcceptsIt) {
+  auto gra = readGra(dir.path(), "GRA1");
+  ASSERT_TRUE(gra);
+  gra->profileCount = 1;
+  ASSERT_FALSE(writeGra(dir.path(), "GRA1", *gra));
+  const FillRun help = fill("h");
+  EXPECT_TRUE(has(help.texts, "Battere  1  per  avere  il  profilo.\n")) << help.texts;
+  EXPECT_TRUE(has(help.texts, "Battere   0   per terminare l'indagine grafica.\n")) << help.texts;
+  EXPECT_FALSE(has(help.texts, "diversi profili")) << help.texts;
+
+  const FillRun r = fill("2h10");
+  EXPECT_EQ(r.result.out, "next: machining\n") << r.texts;
+  gra = readGra(dir.path(), "GRA");
+  ASSERT_TRUE(gra);
+  EXPECT_EQ(gra->profileFile, "AZ9F1");
+  EXPECT_EQ(gra->chosenProfile, 1);
+  EXPECT_EQ(record().state, state::kMachiningPass2_1);
+}
+
+}  // namespace
