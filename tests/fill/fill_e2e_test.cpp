@@ -4,7 +4,9 @@
 // that cannot be read.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "common/files/az9f.h"
 #include "common/files/az9g.h"
@@ -169,6 +171,34 @@ TEST_F(GroundPinion, WithOneProfileOneDrawsItAndNoughtAcceptsIt) {
   EXPECT_EQ(gra->profileFile, "AZ9F1");
   EXPECT_EQ(gra->chosenProfile, 1);
   EXPECT_EQ(record().state, state::kMachiningPass2_1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GroundPinion, ThePictureLiesOnThePageWithTheCentreLineAtTheRight) {
+  fill("2");
+  std::istringstream in(dir.read("fill.txt"));
+  std::string line;
+  int strokes = 0;
+  double centreX = 0, longest = 0;
+  while (std::getline(in, line)) {
+    if (line.rfind("line\t", 0) != 0) continue;
+    std::istringstream f(line.substr(5));
+    double x1, y1, x2, y2;
+    f >> x1 >> y1 >> x2 >> y2;
+    ++strokes;
+    // The screen page: 1.46754 * 105 across either side, 105 / 0.91 up and down.
+    for (double x : {x1, x2}) EXPECT_LE(std::abs(x), 154.1);
+    for (double y : {y1, y2}) EXPECT_LE(std::abs(y), 115.39);
+    if (x1 == x2 && std::abs(y2 - y1) > longest) longest = std::abs(y2 - y1), centreX = x1;
+  }
+  // 141 ticks and their line, two arcs of 10 steps, the cut profile to r1 and profile 2.
+  EXPECT_GT(strokes, 141 + 1 + 20 + 73);
+  // The radial scale along the space centre line, at 0.75 of the half width.
+  EXPECT_GT(centreX, 100);
+  EXPECT_GT(longest, 100);
 }
 
 }  // namespace
