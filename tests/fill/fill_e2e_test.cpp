@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "common/files/az9f.h"
@@ -126,16 +127,34 @@ TEST_F(GroundPinion, PrintLeavesOneSheetWithScaleAndProfile) {
 
 TEST_F(GroundPinion, AFileThatCannotBeReadIsNamedAndEscGoesBackToTheMenu) {
   const std::string handoff = dir.read(kHandoffFileName);
-  for (const char* file : {"AZ9E1", "GRA1", "AZ9F3"}) {
+  // GRA1 with no profiles: its value 9 (the number of profiles) 0.
+  const auto noProfiles = [](std::string c) {
+    const std::size_t end = c.find('\n');
+    const std::size_t comma = c.rfind(',', end);
+    return c.substr(0, comma + 1) + "0" + c.substr(end);
+  };
+  const auto missing = [](const std::string&) { return std::string(); };
+  const auto shortFile = [](const std::string& c) { return c.substr(0, c.size() / 2); };
+  struct Case {
+    const char* file;
+    std::function<std::string(const std::string&)> change;  // "" removes the file
+    const char* keys;
+  };
+  const Case cases[] = {{"AZ9E1", missing, "{Esc}"},     {"GRA1", missing, "{Esc}"},
+                        {"AZ9F3", missing, "2{Esc}"},    {"AZ9E1", shortFile, "{Esc}"},
+                        {"AZ9F3", shortFile, "2{Esc}"},  {"GRA1", noProfiles, "{Esc}"}};
+  for (const Case& c : cases) {
     std::ofstream(dir / kHandoffFileName) << handoff;
-    const std::string kept = dir.read(file);
-    std::filesystem::remove(dir / file);
-    const FillRun r = fill(std::string(file) == "AZ9F3" ? "2{Esc}" : "{Esc}");
-    EXPECT_TRUE(has(r.texts, file)) << file << r.texts;
-    EXPECT_EQ(r.result.out, "next: menu\n") << file;
-    EXPECT_EQ(record().mach1, 0) << file;
-    EXPECT_FALSE(choiceWritten()) << file;
-    std::ofstream(dir / file) << kept;
+    const std::string kept = dir.read(c.file);
+    const std::string changed = c.change(kept);
+    std::filesystem::remove(dir / c.file);
+    if (!changed.empty()) std::ofstream(dir / c.file) << changed;
+    const FillRun r = fill(c.keys);
+    EXPECT_TRUE(has(r.texts, c.file)) << c.file << r.texts;
+    EXPECT_EQ(r.result.out, "next: menu\n") << c.file;
+    EXPECT_EQ(record().mach1, 0) << c.file;
+    EXPECT_FALSE(choiceWritten()) << c.file;
+    std::ofstream(dir / c.file) << kept;
   }
 }
 
