@@ -125,6 +125,30 @@ TEST_F(GroundPinion, PrintLeavesOneSheetWithScaleAndProfile) {
   EXPECT_FALSE(choiceWritten());
 }
 
+// The legs of the L-shaped bar are n m long: m 10 mm while the bar stays on the sheet, else 1 mm.
+TEST_F(GroundPinion, ScaleBarOfTenOrOneMillimetre) {
+  struct Case {
+    const char* keys;
+    const char* label;
+    double leg;  // mm of paper
+  };
+  for (const Case& c : {Case{"2s10{Enter}M", "10 mm", 100}, Case{"2s20{Enter}M", "1 mm", 20}}) {
+    std::filesystem::remove_all(dir / "stampe");
+    fill(c.keys);
+    const auto pdfs = test::printedPdfs(dir / "stampe");
+    ASSERT_EQ(pdfs.size(), 1u) << c.keys;
+    std::ifstream in(pdfs[0].path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(has(test::pdfText(pdf), c.label)) << c.keys;
+    bool across = false, up = false;
+    for (const auto& s : test::pdfStrokes(pdf)) {
+      across = across || (std::abs(s.y1 - s.y2) < 0.01 && std::abs(std::abs(s.x2 - s.x1) - c.leg) < 0.05);
+      up = up || (std::abs(s.x1 - s.x2) < 0.01 && std::abs(std::abs(s.y2 - s.y1) - c.leg) < 0.05);
+    }
+    EXPECT_TRUE(across && up) << c.keys;
+  }
+}
+
 TEST_F(GroundPinion, AFileThatCannotBeReadIsNamedAndEscGoesBackToTheMenu) {
   const std::string handoff = dir.read(kHandoffFileName);
   // GRA1 with no profiles: its value 9 (the number of profiles) 0.
