@@ -16,7 +16,8 @@ namespace {
 // half heights, of which 0.8 may be taken by the profile.
 constexpr double kFill = 0.75, kWidth = 2.93508, kWidthShare = 0.8;
 constexpr int kR1Point = 73;
-constexpr double kRightEdge = 0.75;  // where the centre line stands, share of the half width  // the cut profile's point at r1 (50 to 73: involute up to r1)
+constexpr double kRightEdge = 0.75;  // where the centre line stands, share of the half width  // the cut profile's
+                                     // point at r1 (50 to 73: involute up to r1)
 
 // Ascending from the root towards r1, whatever the sign of the radii.
 bool beyond(double r, double limit, double towards) { return (r - limit) * towards > 0; }

@@ -12,7 +12,7 @@ namespace {
 constexpr frame::Color kFinishingRed{255, 0, 0};
 constexpr int kTicks = 141, kLongTick = 14;
 constexpr double kShortTickMm = 1, kLongTickMm = 2.5;  // paper
-constexpr int kCutEnd = 73;                              // the cut profile is drawn up to r1
+constexpr int kCutEnd = 73;                            // the cut profile is drawn up to r1
 const frame::FontSpec kSheetFont{"Times New Roman", 12, false};
 
 // A point in space reference drawn in the section chosen: the space centre line

@@ -105,10 +105,9 @@ TEST_F(GroundPinion, EscRejectsTheExaminationAndWritesNothing) {
 
 TEST_F(GroundPinion, HelpListsTheProfilesAndTheSections) {
   const FillRun r = fill("h");
-  for (const char* line :
-       {"sono stati registrati 3 diversi profili.\n",
-        "Battere   0   per terminare l'indagine grafica scegliendo l'ultimo profilo esaminato.\n",
-        "-  sezione  Trasversale:   t   (già di default)\n"})
+  for (const char* line : {"sono stati registrati 3 diversi profili.\n",
+                           "Battere   0   per terminare l'indagine grafica scegliendo l'ultimo profilo esaminato.\n",
+                           "-  sezione  Trasversale:   t   (già di default)\n"})
     EXPECT_TRUE(has(r.texts, line)) << line << r.texts;
 }
 
@@ -164,9 +163,8 @@ TEST_F(GroundPinion, AFileThatCannotBeReadIsNamedAndEscGoesBackToTheMenu) {
     std::function<std::string(const std::string&)> change;  // "" removes the file
     const char* keys;
   };
-  const Case cases[] = {{"AZ9E1", missing, "{Esc}"},     {"GRA1", missing, "{Esc}"},
-                        {"AZ9F3", missing, "2{Esc}"},    {"AZ9E1", shortFile, "{Esc}"},
-                        {"AZ9F3", shortFile, "2{Esc}"},  {"GRA1", noProfiles, "{Esc}"}};
+  const Case cases[] = {{"AZ9E1", missing, "{Esc}"},   {"GRA1", missing, "{Esc}"},     {"AZ9F3", missing, "2{Esc}"},
+                        {"AZ9E1", shortFile, "{Esc}"}, {"AZ9F3", shortFile, "2{Esc}"}, {"GRA1", noProfiles, "{Esc}"}};
   for (const Case& c : cases) {
     std::ofstream(dir / kHandoffFileName) << handoff;
     const std::string kept = dir.read(c.file);

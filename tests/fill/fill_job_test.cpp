@@ -1,8 +1,8 @@
 // The framing of the fillet region worked by hand, and the parts of a finishing
 // profile drawn for the crossings machining writes.
-#include <gtest/gtest.h>
-
 #include "fill/fill_job.h"
+
+#include <gtest/gtest.h>
 
 using namespace okel;
 using namespace okel::fill;
