@@ -15,6 +15,9 @@ constexpr double kShortTickMm = 1, kLongTickMm = 2.5;  // paper
 constexpr int kCutEnd = 73;                            // the cut profile is drawn up to r1
 const frame::FontSpec kSheetFont{"Times New Roman", 12, false};
 
+// The gear's millimetres of the scale bar: 10 while the bar stays within 120 mm of paper, else 1.
+double barMm(double n) { return 10 * n <= 120 ? 10 : 1; }
+
 // A point in space reference drawn in the section chosen: the space centre line
 // upwards, the flank to the left.
 plots::PlotPoint placed(const plots::NormalSection& s, const Polar& p) {
@@ -70,6 +73,16 @@ void FillScreen::drawPicture(plots::Plot& plot) {
     plot.polyline(placed(section, parts.finishingFromCrossing), kFinishingRed);
   }
   plot.setLineWidth(base);
+  if (paper) return;
+
+  // The scale bar of the screen in the lower left corner, above the memo line.
+  const DrawLimits lim = plot.window().screenLimits();
+  const double n = viewState().n, len = n * barMm(n);
+  const double x0 = plot.pageX(lim.xMin) + 6, y0 = plot.pageY(lim.yMin) - 22;
+  frame::Page& page = plot.page();
+  page.line(x0, y0, x0 + len, y0, frame::kBlack, thin);
+  page.line(x0, y0, x0, y0 - len, frame::kBlack, thin);
+  page.text(x0 + 2, y0 - 6, barMm(n) == 10 ? "10 mm" : "1 mm", canvas().screenTextFont());
 }
 
 bool FillScreen::drawSheetTexts(frame::Page& page, const plots::PrinterSheet& sheet) {
@@ -77,7 +90,7 @@ bool FillScreen::drawSheetTexts(frame::Page& page, const plots::PrinterSheet& sh
   const auto X = [&](double x) { return sheet.left + x; };
   const auto Y = [&](double y) { return sheet.top + sheet.height - y; };
   const double n = viewState().n;
-  const double m = 10 * n <= 120 ? 10 : 1;  // the bar stays on the sheet
+  const double m = barMm(n);
   const double len = n * m;
   const double w = viewState().mark ? 4 : 3;
   page.line(X(4), Y(18), X(4 + len), Y(18), frame::kBlack, w);

@@ -219,7 +219,8 @@ TEST_F(GroundPinion, WithOneProfileOneDrawsItAndNoughtAcceptsIt) {
 namespace {
 
 TEST_F(GroundPinion, ThePictureLiesOnThePageWithTheCentreLineAtTheRight) {
-  fill("2");
+  const FillRun r = fill("2");
+  EXPECT_TRUE(has(r.texts, "1 mm\n") && !has(r.texts, "10 mm")) << "the scale bar at " << r.texts;
   std::istringstream in(dir.read("fill.txt"));
   std::string line;
   int strokes = 0;
