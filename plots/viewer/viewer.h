@@ -94,6 +94,8 @@ class Viewer {
   // true): the program's caption, the gear, what is compared. The viewer adds the
   // scale and the section.
   virtual std::vector<std::string> captionLines(bool paper) const = 0;
+  // The lines of the scale and the section under the captions of the screen.
+  virtual std::vector<std::string> scaleLines() const;
   // Lines of the typed-scale page above "Input la scala voluta e battere Invio".
   virtual std::vector<std::string> scaleExplanation() const;
   // Items of the memo line between the common ones and "USCITA:  Esc".
@@ -110,6 +112,15 @@ class Viewer {
   virtual bool escape() { return false; }
   // Keys of the program on the picture: true when taken.
   virtual bool pictureKey(int /*code*/) { return false; }
+  // Esc that ends the program (on any page): true when the program saw to its
+  // ending itself (it started another program).
+  virtual bool leave() { return false; }
+  // The whole memo line of a program that lists its own keys; empty: the common one.
+  virtual std::vector<MemoItem> ownMemoItems() const { return {}; }
+  // The texts and the scale bar of the printed sheet drawn by the program: false
+  // leaves them to the viewer. The font is the one of the print job.
+  virtual bool drawSheetTexts(frame::Page& /*page*/, const PrinterSheet& /*sheet*/) { return false; }
+  virtual frame::FontSpec sheetFont() const;
 
   // ---- services for the program
   // The picture from its automatic framing and scale, view not moved.
