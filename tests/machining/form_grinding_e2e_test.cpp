@@ -279,3 +279,40 @@ TEST(FormGrindingE2E, HelicalPinionBothDefinitions) {
 }
 
 }  // namespace
+
+// Form grinding from the solid as the input screen leaves it (no stock: Ibn0 =
+// Ibn, no protuberance, a simulated rack with rounding 0.2): the option of
+// generating grinding is refused, form grinding runs through both passes and
+// the results give the root diameter of grinding from the solid.
+TEST(FormGrindingE2E, GrindingFromTheSolidThroughBothPasses) {
+  TempDir dir;
+  OkelData d = finishedPair("- Profilo II e rettifica");
+  d.gear1.Ibn0Mn = d.gear1.IbnMn;
+  d.gear1.U0Mn = 0;
+  d.gear1.roA0Mn = 0.2;
+  calculate(dir, d);
+  handOver(dir, 1);
+  MachiningRun run = runMachining(dir, "1");
+  EXPECT_TRUE(has(dumpLines(run.dump), "E' prevista la rettifica di forma dal pieno.\n")) << dumpLines(run.dump);
+  EXPECT_EQ(run.result.out, "");
+
+  run = runMachining(dir, "2{click:Distanza}0.05{Enter}");
+  std::string texts = dumpLines(run.dump);
+  const double roMax = after(texts, "aGmax/Mn =");
+  ASSERT_TRUE(std::isfinite(roMax)) << texts;
+  const double ro = std::floor(roMax / 2 * 1000) / 1000;
+  run = runMachining(dir, "2{click:Distanza}0.05{Enter}{click:Raggio}" + okel::shortestText(ro) + "{Enter}");
+  ASSERT_EQ(run.result.out, "next: fill\n") << dumpLines(run.dump);
+  auto gra = readGra(dir.path(), "GRA1");
+  ASSERT_TRUE(gra);
+
+  fillChoosesTheProfile(dir);
+  run = runMachining(dir, "{Enter}");
+  texts = dumpLines(run.dump);
+  EXPECT_EQ(run.result.out, "next: menu\n") << texts;
+  EXPECT_TRUE(has(texts, "Rettifica dal pieno. Diametro di piede:   Df =" + fVq(fq2(2 * 4 * gra->rGMn)) + " mm\n"))
+      << texts;
+  EXPECT_FALSE(has(texts, "La mola lavora il fondo dente.")) << texts;
+  EXPECT_FALSE(has(texts, "Diametro limite dell'evolvente di taglio al piede")) << texts;
+  EXPECT_EQ(readHandoff(dir.path())->record.mach1, 1);
+}
