@@ -45,8 +45,8 @@ std::vector<plots::MemoItem> FillScreen::ownMemoItems() const {
 
 std::vector<std::string> FillScreen::helpLines() const {
   std::vector<std::string> lines = {
-      "OPZIONI:   avuto il disegno, battere la lettera evidenziata (maiuscola o minuscola).",
-      "-  variare  Scala:   s",
+      plots::kOptionsLine,
+      plots::kScaleLine,
       "-  riga  di  Promemoria:   p   (prima battuta = No,  seconda = Sì)",
   };
   if (job_.helical()) {
@@ -54,8 +54,8 @@ std::vector<std::string> FillScreen::helpLines() const {
     lines.push_back(plots::kNormalSectionLine1);
     lines.push_back(plots::kNormalSectionLine2);
   }
-  lines.push_back("-  per marcare il profilo finale nella stampa:   o   (prima battuta = Sì,  seconda = No)");
-  lines.push_back("-  staMpa  su  carta  o  Acrobat®:   m");
+  lines.push_back(plots::kMarkFinalLine);
+  lines.push_back(plots::kPrintLine);
   lines.push_back("");
   const int n = job_.profileCount();
   if (n == 1) {

@@ -87,9 +87,9 @@ void ToothplotScreen::drawOptions() {
       "  -  per gli stampati il programma indipendente printcal tara la scala",
       "  -  in video le coordinate si equilibrano chiamando il programma screencal",
       "",
-      "OPZIONI:   avuto il disegno, battere la lettera evidenziata (maiuscola o minuscola).",
+      plots::kOptionsLine,
       "-  riAvvio:   a   oppure tasto Invio",
-      "-  variare  Scala:   s",
+      plots::kScaleLine,
       "-  riga  di  Promemoria:   p   (prima battuta = No,  seconda = Sì) ",
   };
   if (job_.helical()) {
@@ -97,8 +97,8 @@ void ToothplotScreen::drawOptions() {
     lines.push_back(plots::kNormalSectionLine1);
     lines.push_back(plots::kNormalSectionLine2);
   }
-  lines.push_back("-  per marcare il profilo finale nella stampa:   o   (prima battuta = Sì,  seconda = No)");
-  lines.push_back("-  staMpa  su  carta  o  Acrobat®:   m");
+  lines.push_back(plots::kMarkFinalLine);
+  lines.push_back(plots::kPrintLine);
   lines.push_back("-  dettaglio  del  Fillet  a  fondo  vano:   f   (prima battuta = Sì,  seconda = No)");
   if (!job_.results())
     lines.push_back("-  profili di finitura:   1 ... " + std::to_string(job_.gra.profileCount) +

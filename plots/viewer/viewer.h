@@ -52,6 +52,13 @@ inline constexpr const char* kTransverseSectionLine = "-  sezione  Trasversale: 
 inline constexpr const char* kNormalSectionLine1 =
     "-  sezione  Normale:   n   (NB:  La «sezione normale» è ottenuta riportando in piano";
 inline constexpr const char* kNormalSectionLine2 = "le corde normali alle eliche locali al variare del raggio.)";
+// Option-page lines that read the same in every viewer that lists them.
+inline constexpr const char* kOptionsLine =
+    "OPZIONI:   avuto il disegno, battere la lettera evidenziata (maiuscola o minuscola).";
+inline constexpr const char* kScaleLine = "-  variare  Scala:   s";
+inline constexpr const char* kMarkFinalLine =
+    "-  per marcare il profilo finale nella stampa:   o   (prima battuta = Sì,  seconda = No)";
+inline constexpr const char* kPrintLine = "-  staMpa  su  carta  o  Acrobat®:   m";
 
 // What the viewer keeps between keys.
 struct ViewState {
