@@ -36,6 +36,7 @@ class Plot {
   frame::Page& page() { return page_; }
   bool paper() const { return paper_; }
   double lineWidth() const { return lineWidth_; }
+  void setLineWidth(double w) { lineWidth_ = w; }
 
  private:
   frame::Page& page_;

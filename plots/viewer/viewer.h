@@ -45,6 +45,9 @@ struct ViewerOptions {
   double moveStep = 0.1;  // module units, keypad moves
   // "m" adds "L'inquadratura in stampa risulta leggermente più stretta".
   bool narrowerPrintNote = false;
+  // The program's keys (pictureKey) are offered first on the picture, before the
+  // common ones after Esc and Enter (rot: "o" thick lines, its own keypad).
+  bool programKeysFirst = false;
 };
 
 // The option-page lines of a helical gear's sections, for the viewers that list them.
@@ -110,6 +113,9 @@ class Viewer {
   virtual bool escape() { return false; }
   // Keys of the program on the picture: true when taken.
   virtual bool pictureKey(int /*code*/) { return false; }
+  // Called when the initial picture is restored ("a", Enter, after an error),
+  // before the framing: the program resets its own state.
+  virtual void resetPicture() {}
 
   // ---- services for the program
   // The picture from its automatic framing and scale, view not moved.
