@@ -44,6 +44,8 @@ std::string RotScreen::load() {
   st_.A = pair_.A0;
   startAngles(pair_, 1, st_);
   variable_ = pair_.cutter();
+  // With a shaper cutter the centre-distance options come first.
+  page_ = pair_.cutter() ? Page::Distance : Page::Start;
   // Before the start a click on the page asks for the help page.
   form().setBackgroundClick([this] {
     if (!started_) openPage(Page::Help);
@@ -61,6 +63,7 @@ void RotScreen::resetPicture() {
   st_.A = A;
   startAngles(pair_, 1, st_);
   width_ = 4;
+  page_ = pair_.cutter() ? Page::Distance : Page::Start;
 }
 
 void RotScreen::drawPicture(plots::Plot& plot) {
@@ -234,7 +237,10 @@ void RotScreen::optionKey(int code) {
       if (code == '\\') return program().end();
       return;
     case Page::Details:
-      if (code == 'A' || code == frame::kKeyEnter) return showPicture();
+      if (code == 'A' || code == frame::kKeyEnter) {
+        page_ = pair_.cutter() ? Page::Distance : Page::Start;
+        return showPicture();
+      }
       return;
     case Page::Distance:
       return distanceKey(code);
@@ -276,6 +282,7 @@ void RotScreen::arbitraryKey(int code) {
 void RotScreen::setDistance(double A) {
   variable_ = true;
   st_.A = A;
+  page_ = pair_.cutter() ? Page::Distance : Page::Start;
   if (!started_) return restart();
   showPicture();
 }

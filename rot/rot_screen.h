@@ -28,6 +28,8 @@ class RotScreen : public plots::Viewer {
   void drawOptions() override;
   void optionKey(int code) override;
   bool pictureKey(int code) override;
+  // With a shaper cutter Enter on the picture goes back to the centre-distance options.
+  bool enterToOptions() const override { return pair_.cutter(); }
   void resetPicture() override;
 
  private:

@@ -3,13 +3,17 @@
 // program run headless (picture, print, files left alone, bad files).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "common/files/rotg.h"
 #include "plots/toothplot_jobs.h"
 #include "rot/rot_pair.h"
+#include "shaper/shaper_e2e_support.h"
 #include "support/pdf_content.h"
 #include "support/print_files.h"
 
@@ -292,6 +296,81 @@ TEST_F(RotE2E, BadFilesAreNamed) {
     EXPECT_TRUE(has(r.dump, c.file)) << c.name << "\n" << r.dump;
     EXPECT_EQ(r.lines, 0) << c.name;
   }
+}
+
+// The shaper cutter approved for the internal wheel of internalPair(): ROT1 and
+// ROT2 copied from ROTF1 and ROTF2.
+const std::filesystem::path& cutterFolder() {
+  static const std::filesystem::path dir = [] {
+    const auto d = madeRoot() / "cutter";
+    std::filesystem::create_directories(d);
+    TempDir work;
+    test::shaper::calculate(work, test::internalPair());
+    const auto run = test::shaper::runShaper(work, test::shaper::kApproveInternalCutter);
+    EXPECT_EQ(run.result.out, "next: output\n") << run.dump;
+    std::filesystem::copy_file(work / "ROTF1", d / "ROT1");
+    std::filesystem::copy_file(work / "ROTF2", d / "ROT2");
+    return d;
+  }();
+  return dir;
+}
+
+TEST(CutterPair, ApproachStopsAtTheEndOfCuttingAndWithdrawGoesBack) {
+  rot::RotPair pair;
+  ASSERT_EQ(rot::loadRotPair(cutterFolder(), pair), "");
+  EXPECT_TRUE(pair.cutter());
+  EXPECT_TRUE(pair.internal());
+  // Internal pair z 20/60 cut by a 25-tooth cutter, mn 2.
+  EXPECT_EQ(pair.g1.z, 25);
+  EXPECT_EQ(pair.g2.z, 60);
+  EXPECT_EQ(pair.teethDrawn(), 4);
+  rot::RotState st;
+  st.A = pair.A0;
+  rot::approach(pair, st);
+  EXPECT_EQ(st.A, pair.A0);
+  rot::withdraw(pair, st);
+  EXPECT_NEAR(st.A, pair.A0 - 0.1 * 2, 1e-12);  // internal: withdrawing shortens A
+  rot::approach(pair, st);
+  rot::approach(pair, st);
+  EXPECT_EQ(st.A, pair.A0);
+  EXPECT_NEAR(rot::headToHead(pair), std::round((pair.A0 - 4) * 10) / 10, 1e-12);
+  // At the end of cutting the cutter touches the wheel it generated (its tip the
+  // root, tangent, so the chords may cut in by their sag); withdrawn by one step
+  // the flanks open and the teeth stay clear over a pitch.
+  st.A = pair.A0;
+  rot::startAngles(pair, 1, st);
+  EXPECT_LT(contact(rot::toothOutlines(pair, st, 1), rot::toothOutlines(pair, st, 2)).gap, 5e-4);
+  rot::withdraw(pair, st);
+  for (int i = 0; i < 100; ++i) {
+    rot::turn(pair, st, 0.01);
+    ASSERT_FALSE(contact(rot::toothOutlines(pair, st, 1), rot::toothOutlines(pair, st, 2)).crossed) << i;
+  }
+}
+
+TEST(CutterPairE2E, OptionsPageComesFirstThenThePictureAtTheChosenDistance) {
+  rot::RotPair pair;
+  ASSERT_EQ(rot::loadRotPair(cutterFolder(), pair), "");
+  TempDir dir;
+  for (int g : {1, 2}) std::filesystem::copy_file(cutterFolder() / rotFileName(g), dir / rotFileName(g));
+  const RotRun start = rotRun(dir, "{Esc}");
+  EXPECT_TRUE(has(start.dump, "a fine taglio")) << start.dump;
+  char a0[32];
+  std::snprintf(a0, sizeof a0, "%.3f", pair.A0);
+  std::string a0Text = a0;
+  while (a0Text.back() == '0') a0Text.pop_back();
+  if (a0Text.back() == '.') a0Text.pop_back();
+  std::replace(a0Text.begin(), a0Text.end(), '.', ',');  // the reports' decimal comma
+  EXPECT_TRUE(has(start.dump, a0Text + "mm   interasse a fine taglio")) << start.dump;
+  EXPECT_TRUE(has(start.dump, "battete  Invio)")) << start.dump;
+  EXPECT_TRUE(has(start.dump, "utensile-pignone")) << start.dump;
+  const RotRun picture = rotRun(dir, "n{Esc}");
+  EXPECT_TRUE(has(picture.dump, "INGRANAGGIO INTERNO")) << picture.dump;
+  EXPECT_GT(picture.lines, 100);
+  // An arbitrary value outside the range is refused and asked again.
+  const RotRun bad = rotRun(dir, "b99{Enter}{Esc}");
+  EXPECT_TRUE(has(bad.dump, "Valore non accettabile")) << bad.dump;
+  const RotRun head = rotRun(dir, "t{Esc}");
+  EXPECT_TRUE(has(head.dump, "A' = ")) << head.dump;
 }
 
 }  // namespace
