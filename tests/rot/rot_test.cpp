@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "common/files/rotg.h"
@@ -371,6 +372,64 @@ TEST(CutterPairE2E, OptionsPageComesFirstThenThePictureAtTheChosenDistance) {
   EXPECT_TRUE(has(bad.dump, "Valore non accettabile")) << bad.dump;
   const RotRun head = rotRun(dir, "t{Esc}");
   EXPECT_TRUE(has(head.dump, "A' = ")) << head.dump;
+}
+
+// The keys that change the scale and the steps, on the external pair.
+TEST_F(RotE2E, ScaleAndStepKeysKeepTheirLimits) {
+  struct Case {
+    const char* keys;
+    const char* shows;
+  };
+  const Case cases[] = {
+      {"{Enter}s1{Enter}1{Esc}", "Scala     1/ 1"},  // 1 is not lowered
+      {"{Enter}s2{Enter}1{Esc}", "Scala     1/ 1"},
+      {"{Enter}s1,5{Enter}1{Esc}", "Scala     1,5/ 1"},  // below 2: kept
+      {"{Enter}s5{Enter}3{Esc}", "Scala     5/ 1"},      // 3 needs more than 5
+      {"{Enter}s6{Enter}3{Esc}", "Scala     1/ 1"},
+      {"{Enter}s6{Enter}79{Esc}", "Scala     12/ 1"},
+      {"{Enter}d{Esc}", "(k =  1,"},
+      {"{Enter}ud{Esc}", "(k =  5,"},
+      {"{Enter}uuud{Esc}", "(k =  5,"},  // the pan step has reached 1
+      {"{Enter}uurd{Esc}", "(k =  1,"},
+  };
+  for (const Case& c : cases) {
+    const RotRun r = rotRun(dir, c.keys);
+    EXPECT_TRUE(has(r.dump, c.shows)) << c.keys << "\n" << r.dump;
+  }
+}
+
+// The internal pair of the cutter files with gear 1 made an ordinary pinion:
+// "x y" opens the centre-distance options, "v" and "l" move the wheel.
+class InternalE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The cutter folder is made (in a folder of the test's name) before this test's own.
+    const auto& made = cutterFolder();
+    folder = std::make_unique<TempDir>();
+    for (int g : {1, 2}) std::filesystem::copy_file(made / rotFileName(g), *folder / rotFileName(g));
+    auto f = readRotG(folder->path(), "ROT1");
+    ASSERT_TRUE(f);
+    f->s = 1;
+    ASSERT_FALSE(writeRotG(folder->path(), "ROT1", *f));
+  }
+  std::unique_ptr<TempDir> folder;
+};
+
+TEST_F(InternalE2E, XYOpensTheOptionsAndTheWheelMoves) {
+  const RotRun start = rotRun(*folder, "{Esc}");
+  EXPECT_TRUE(has(start.dump, "Battete  A  o  Invio")) << start.dump;
+  const RotRun xy = rotRun(*folder, "{Enter}xy{Esc}");
+  EXPECT_TRUE(has(xy.dump, "35mm   interasse dato")) << xy.dump;
+  EXPECT_TRUE(has(xy.dump, "31mm   interasse per dentature circa testa a testa")) << xy.dump;
+  EXPECT_TRUE(has(xy.dump, "ribattete  x y )")) << xy.dump;
+  // Before the picture exists "x y" does nothing.
+  EXPECT_FALSE(has(rotRun(*folder, "xy{Esc}").dump, "interasse dato"));
+  // Approaching an internal wheel lengthens the centre distance by 0.1 mn k.
+  EXPECT_TRUE(has(rotRun(*folder, "{Enter}xynv{Esc}").dump, "A' =  35,2 mm"));
+  EXPECT_TRUE(has(rotRun(*folder, "{Enter}xynll{Esc}").dump, "A' =  34,6 mm"));
+  EXPECT_TRUE(has(rotRun(*folder, "{Enter}xyb33{Enter}{Esc}").dump, "A' =  33 mm"));
+  // Without "x y" the distance stays.
+  EXPECT_TRUE(has(rotRun(*folder, "{Enter}v{Esc}").dump, "A =  35 mm"));
 }
 
 }  // namespace
