@@ -374,6 +374,22 @@ TEST(CutterPairE2E, OptionsPageComesFirstThenThePictureAtTheChosenDistance) {
   EXPECT_TRUE(has(head.dump, "A' = ")) << head.dump;
 }
 
+TEST_F(RotE2E, HelpByKeyOrClickBeforeTheStartAndBackslashEnds) {
+  const RotRun start = rotRun(dir, "{Esc}");
+  EXPECT_TRUE(has(start.dump, "SCALA  E  COORDINATE  DEL GRAFICO")) << start.dump;
+  EXPECT_TRUE(has(start.dump, "U N E V  -  Ingranamento e Rotazione")) << start.dump;
+  for (const char* keys : {"h{Esc}", "{click}{Esc}", "{Enter}h{Esc}"}) {
+    const RotRun help = rotRun(dir, keys);
+    EXPECT_TRUE(has(help.dump, "- per l'Inversione della ruota motrice:   i")) << keys << "\n" << help.dump;
+  }
+  // After the start a click is no help request.
+  EXPECT_FALSE(has(rotRun(dir, "{Enter}{click}{Esc}").dump, "Inversione della ruota motrice:   i"));
+  // The help page leads to the picture; "\\" ends before "d" is read.
+  EXPECT_GT(rotRun(dir, "ha{Esc}").lines, 200);
+  const RotRun ended = rotRun(dir, "{Enter}\\d");
+  EXPECT_FALSE(has(ended.dump, "Dettagli")) << ended.dump;
+}
+
 // The keys that change the scale and the steps, on the external pair.
 TEST_F(RotE2E, ScaleAndStepKeysKeepTheirLimits) {
   struct Case {
