@@ -68,9 +68,13 @@ std::vector<std::string> RotScreen::scaleExplanation() const {
           "quando, per grandi moduli, scala 1/1 sia troppo piccola e 2/1 troppo grande, ecc."};
 }
 
-std::vector<plots::MemoItem> RotScreen::extraMemoItems() const {
-  return {{"I", "nversione    "},
+std::vector<plots::MemoItem> RotScreen::ownMemoItems() const {
+  return {{"A", "vvio    "},
+          {"I", "nversione    "},
+          {"S", "cala    sta"},
+          {"M", ""},
           {"H", "elp    "},
+          {"P", "romemoria  -  ROTAZIONE: "},
           {"+", " avanti ("},
           {"*", " rapida),  "},
           {"-", " indietro ("},
@@ -83,7 +87,8 @@ std::vector<plots::MemoItem> RotScreen::extraMemoItems() const {
           {"8", " alto, "},
           {"4", " sin., "},
           {"6", " de., "},
-          {"5", " scala (Sì o No) - "}};
+          {"5", " scala (Sì o No) - USCITA: "},
+          {"Esc", ""}};
 }
 
 void RotScreen::openPage(Page page) {

@@ -23,7 +23,7 @@ class RotScreen : public plots::Viewer {
   void drawPicture(plots::Plot& plot) override;
   std::vector<std::string> captionLines(bool paper) const override;
   std::vector<std::string> scaleExplanation() const override;
-  std::vector<plots::MemoItem> extraMemoItems() const override;
+  std::vector<plots::MemoItem> ownMemoItems() const override;
   bool hasOptions() const override { return true; }
   void drawOptions() override;
   void optionKey(int code) override;

@@ -234,6 +234,7 @@ void Viewer::drawCaptions(frame::Page& page, double x, double y, double step, co
 }
 
 std::vector<MemoItem> Viewer::memoItems() const {
+  if (auto own = ownMemoItems(); !own.empty()) return own;
   std::vector<MemoItem> items;
   if (options_.zoomKeys) {
     items = {{"Z", "oom    "}, {"A", " "}, {"B", " "}, {"D", " "}, {"S", " sposta    "}};

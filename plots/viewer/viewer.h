@@ -101,6 +101,8 @@ class Viewer {
   virtual std::vector<std::string> scaleExplanation() const;
   // Items of the memo line between the common ones and "USCITA:  Esc".
   virtual std::vector<MemoItem> extraMemoItems() const { return {}; }
+  // A memo line of the program's own in place of the common one (rot): used when not empty.
+  virtual std::vector<MemoItem> ownMemoItems() const { return {}; }
 
   // The option page: hasOptions says whether the program has one (it is then shown
   // first); drawOptions draws it and shows its commands; optionKey takes its keys.

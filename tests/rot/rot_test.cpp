@@ -250,6 +250,8 @@ TEST_F(RotE2E, TurnedPairIsDrawnAndNoFileChanges) {
   const RotRun r = rotRun(dir, "{Enter}++++{Esc}");
   EXPECT_GT(r.lines, 200) << r.dump;
   EXPECT_TRUE(has(r.dump, "INGRANAGGIO ESTERNO")) << r.dump;
+  EXPECT_TRUE(has(r.dump, "romemoria  -  ROTAZIONE: ")) << r.dump;
+  EXPECT_FALSE(has(rotRun(dir, "{Enter}p{Esc}").dump, "ROTAZIONE")) << "p hides the memo line";
   EXPECT_EQ(files(), before);
 }
 
