@@ -57,7 +57,6 @@ std::vector<std::string> RotScreen::captionLines(bool paper) const {
   std::vector<std::string> lines = {gear};
   if (!paper) lines.insert(lines.begin(), "U N E V  -  Ingranamento e Rotazione");
   lines.push_back((given ? "     A = " : "     A' = ") + mm3(st_.A) + " mm");
-  if (!paper && scaleShown_) lines.push_back("Scala  " + fVq(state().n) + "/ 1   ");
   return lines;
 }
 

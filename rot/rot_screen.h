@@ -24,6 +24,7 @@ class RotScreen : public plots::Viewer {
   std::vector<std::string> captionLines(bool paper) const override;
   std::vector<std::string> scaleExplanation() const override;
   std::vector<plots::MemoItem> ownMemoItems() const override;
+  bool scaleCaption() const override { return scaleShown_; }
   bool hasOptions() const override { return true; }
   void drawOptions() override;
   void optionKey(int code) override;
@@ -47,10 +48,10 @@ class RotScreen : public plots::Viewer {
   bool started_ = false;   // the picture has been shown once
   bool variable_ = false;  // centre distance may be varied ("v", "l")
   bool circles_ = true;
-  bool scaleShown_ = false;  // "5": the scale among the captions
-  double width_ = 4;         // profile lines, pixels of the screen
-  bool xTyped_ = false;      // "x" waiting for "y"
-  std::string typed_;        // the arbitrary centre distance being typed
+  bool scaleShown_ = true;  // "5": the scale among the captions
+  double width_ = 4;        // profile lines, pixels of the screen
+  bool xTyped_ = false;     // "x" waiting for "y"
+  std::string typed_;       // the arbitrary centre distance being typed
   std::string warning_;
   int normalButton_ = -1, headButton_ = -1, arbitraryButton_ = -1;
 };

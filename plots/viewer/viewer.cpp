@@ -224,7 +224,7 @@ void Viewer::showPicture() {
 
 void Viewer::drawCaptions(frame::Page& page, double x, double y, double step, const frame::FontSpec& font) {
   std::vector<std::string> lines = captionLines(false);
-  lines.push_back(scaleText());
+  if (scaleCaption()) lines.push_back(scaleText());
   if (helical()) lines.push_back(sectionName());
   if (!note_.empty()) lines.push_back(note_);
   for (const std::string& line : lines) {

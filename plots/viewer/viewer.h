@@ -101,6 +101,8 @@ class Viewer {
   virtual std::vector<std::string> scaleExplanation() const;
   // Items of the memo line between the common ones and "USCITA:  Esc".
   virtual std::vector<MemoItem> extraMemoItems() const { return {}; }
+  // Whether the scale is shown among the captions of the screen ("5" of rot hides it).
+  virtual bool scaleCaption() const { return true; }
   // A memo line of the program's own in place of the common one (rot): used when not empty.
   virtual std::vector<MemoItem> ownMemoItems() const { return {}; }
 

@@ -405,6 +405,7 @@ TEST_F(RotE2E, ScaleAndStepKeysKeepTheirLimits) {
       {"{Enter}s5{Enter}3{Esc}", "Scala     5/ 1"},      // 3 needs more than 5
       {"{Enter}s6{Enter}3{Esc}", "Scala     1/ 1"},
       {"{Enter}s6{Enter}79{Esc}", "Scala     12/ 1"},
+      {"{Enter}55{Esc}", "Scala "},
       {"{Enter}d{Esc}", "(k =  1,"},
       {"{Enter}ud{Esc}", "(k =  5,"},
       {"{Enter}uuud{Esc}", "(k =  5,"},  // the pan step has reached 1
@@ -414,6 +415,7 @@ TEST_F(RotE2E, ScaleAndStepKeysKeepTheirLimits) {
     const RotRun r = rotRun(dir, c.keys);
     EXPECT_TRUE(has(r.dump, c.shows)) << c.keys << "\n" << r.dump;
   }
+  EXPECT_FALSE(has(rotRun(dir, "{Enter}5{Esc}").dump, "Scala ")) << "5 hides the scale";
 }
 
 // The internal pair of the cutter files with gear 1 made an ordinary pinion:
