@@ -9,9 +9,6 @@
 
 namespace okel::machining {
 
-namespace {
-
-// The gear of the cutting record with its finished flank, for involute points.
 Generator gearOnly(const Az9cRecord& c) {
   Generator g;
   g.s = c.s < 0 ? -1 : 1;
@@ -22,17 +19,19 @@ Generator gearOnly(const Az9cRecord& c) {
   return g;
 }
 
+namespace {
+
 // Space-reference angle of flank psi at radius r (inside the base circle the
 // base circle's angle).
 double spaceAngle(const Generator& g, double r, double psi) { return g.halfPitch - involuteTheta(g, r, psi); }
+
+}  // namespace
 
 bool finiteProfile(const ProfileXY& p) {
   for (int i = 0; i < kSampledPoints; ++i)
     if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return false;
   return true;
 }
-
-}  // namespace
 
 WheelRack wheelRack(const Az9cRecord& c, double alfaN, double alfaNG) {
   WheelRack w;

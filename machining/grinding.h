@@ -29,6 +29,11 @@ struct GrindingSetting {
   bool zeroDegree() const { return alfaNG == 0; }
 };
 
+// The gear of the cutting record with its finished flank, for involute points.
+Generator gearOnly(const Az9cRecord& c);
+// Every point 0-98 finite.
+bool finiteProfile(const ProfileXY& p);
+
 // The wheel acting as a rack in the gear's transverse plane.
 struct WheelRack {
   double betaG = 0;   // helix of the engagement, degrees

@@ -20,8 +20,6 @@ namespace okel::machining {
 using frame::kKeyEnter;
 using frame::kKeyEsc;
 
-namespace {
-
 // A typed number: a sign, digit, point or comma first and at least one digit;
 // anything else is no number.
 std::optional<double> typedNumber(std::string text) {
@@ -35,6 +33,8 @@ std::optional<double> typedNumber(std::string text) {
   if (!std::isfinite(v)) return std::nullopt;
   return v;
 }
+
+namespace {
 
 constexpr double kTableY = 24;  // top of the orientation table on the generating screen
 
@@ -82,13 +82,6 @@ void MachiningScreen::onOptionKey(int key) {
   }
   setting_.kind = setting_.option == 3 ? 10 : 1;
   sProc();
-}
-
-// Form grinding has its own dialogue; until it is there the gear goes back to the menu.
-void MachiningScreen::formGrindingNotice() {
-  const CutAnalysis a = analyseCut(".", *job_);
-  if (cutFailed(a)) return;
-  waitForMenu({finishingNotice(3)}, 0);
 }
 
 // ---- generating grinding ----
@@ -166,6 +159,7 @@ void MachiningScreen::refuse(int box) {
 
 void MachiningScreen::onBoxClick(int box) {
   if (box == filletBox_) return toFill();
+  if (job_ && (setting_.option == 2 || setting_.option == 3)) return onFormBoxClick(box);
   if (!job_ || setting_.option != 1) return;
   if (box == alfaBox_ || (box == roBox_ && !setting_.zeroDegree())) {
     form_.setBoxText(box, "");
@@ -178,6 +172,7 @@ void MachiningScreen::onBoxClick(int box) {
 }
 
 bool MachiningScreen::onGrindingBoxKey(int box, int key) {
+  if (job_ && (setting_.option == 2 || setting_.option == 3)) return onFormBoxKey(box, key);
   if (!job_ || setting_.option != 1) return false;
   if (key == kKeyEsc) {
     leaveToMenu();

@@ -48,8 +48,8 @@ void MachiningScreen::createBoxes() {
     const int box = form_.addBox(b.name, Place{b.x, b.y, b.w, kBoxHeight}, label);
     const std::string name = b.name;
     if (name.rfind("shaver", 0) == 0) shaverBoxes_.push_back(box);
-    if (name == "grinding1") alfaBox_ = box;
-    if (name == "grinding2") roBox_ = box;
+    if (name == "grinding1") alfaBox_ = box, alfaLabel_ = label;
+    if (name == "grinding2") roBox_ = box, roLabel_ = label;
     if (name == "profiles") profilesBox_ = box, profilesLabel_ = label;
     if (name == "distance1") distBox1_ = box, distLabel1_ = label;
     if (name == "distance2") distBox2_ = box, distLabel2_ = label;

@@ -10,6 +10,7 @@
 #include "common/files/handoff.h"
 #include "machining/contact_limit.h"
 #include "machining/cut_pass.h"
+#include "machining/form_grinding.h"
 #include "machining/grinding.h"
 #include "machining/grinding_texts.h"
 #include "machining/job.h"
@@ -21,6 +22,10 @@ class Canvas;
 }  // namespace okel::frame
 
 namespace okel::machining {
+
+// A number typed in a box: a sign, digit, point or comma first and at least one
+// digit; anything else is no number.
+std::optional<double> typedNumber(std::string text);
 
 class MachiningScreen {
  public:
@@ -56,7 +61,13 @@ class MachiningScreen {
   void showDistanceInputs();
   void refuse(int box);
   void runGrinding();
-  void formGrindingNotice();
+  // Form grinding.
+  bool formUndercut() const;
+  void formScreen();
+  void formRedraw(const std::vector<TextLine>& text);
+  void onFormBoxClick(int box);
+  bool onFormBoxKey(int box, int key);
+  void runFormGrinding();
   // The failures of the cut analysis on the screen, a key back to the menu; false when it was done.
   bool cutFailed(const CutAnalysis& a);
 
@@ -93,8 +104,12 @@ class MachiningScreen {
   std::vector<int> shaverBoxes_;
   // The grinding boxes: the wheel's angle and rounding, the number of profiles, the distances.
   int alfaBox_ = -1, roBox_ = -1, profilesBox_ = -1, distBox1_ = -1, distBox2_ = -1;
+  int alfaLabel_ = -1, roLabel_ = -1;
   int profilesLabel_ = -1, distLabel1_ = -1, distLabel2_ = -1;
   GrindingSetting setting_;
+  FormInput formIn_;
+  RangeResult formRange_;
+  bool formRangeShown_ = false;  // a distance was entered and its range computed
 };
 
 }  // namespace okel::machining

@@ -9,6 +9,7 @@
 #include "common/files/gra.h"
 #include "common/frame/program.h"
 #include "machining/cut_pass.h"
+#include "machining/form_grinding_texts.h"
 #include "machining/grinding_pass.h"
 #include "machining/machining_screen.h"
 #include "machining/result_texts.h"
@@ -25,7 +26,7 @@ void MachiningScreen::firstPass() {
   if (kind == 1 || kind == 3) {
     if (setting_.option == 0) return grindingOptions();
     if (setting_.option == 1) return generatingScreen();
-    return formGrindingNotice();
+    return formScreen();
   }
   if (kind != 0) return finishedFirstPass();
 
@@ -182,6 +183,15 @@ void MachiningScreen::secondPass() {
       for (auto& l : wheelDataLines({setting_.alfaNG, setting_.roAGMn, rtMn, c.rfMn, Mn, tipThickness}))
         text.push_back(std::move(l));
     }
+  } else if (formGround && az9f) {
+    text.push_back({});
+    FormResultText in;
+    in.finishKind = kind, in.option = setting_.option, in.undercut = c.rootFlag == 1;
+    in.rGMn = gra->rGMn, in.rfMn = c.rfMn, in.rDpfMn = gra->rDpfMn, in.Mn = Mn;
+    in.ro = gra->roMn, in.ellMn = gra->straightMn, in.deviation = gra->deviation;
+    in.roIndicative = gra->roIndicative != 0, in.iOption = gra->iOption;
+    for (auto& l : formResultLines(in)) text.push_back(std::move(l));
+    DpfMm = 2 * Mn * gra->rDpfMn;
   } else {
     text.push_back({});
     text.push_back(plain(finishingNotice(kind)));
@@ -235,6 +245,9 @@ void MachiningScreen::secondPass() {
   if (generating && az9f) {
     s.tipThicknessLimit = tipThickness;
     s.rFirstFinishMn = rtMn;
+    s.rIntMn = az9f->rIntMn, s.thetaInt = az9f->thetaInt;
+  } else if (formGround && az9f) {
+    s.rFirstFinishMn = gra->rGMn;
     s.rIntMn = az9f->rIntMn, s.thetaInt = az9f->thetaInt;
   }
   if (!err) err = writeAz9g(".", az9gFileName(job.g), s);

@@ -60,6 +60,11 @@ std::vector<std::string> RotScreen::captionLines(bool paper) const {
   return lines;
 }
 
+std::vector<std::string> RotScreen::scaleLines() const {
+  if (!scaleShown_) return {};
+  return {scaleText()};
+}
+
 std::vector<std::string> RotScreen::scaleExplanation() const {
   return {"Normalmente la scala si muta agendo sui tasti di cifra dispari.",
           "L'input diretto permette anche scale con decimali e può convenire, ad es.:",

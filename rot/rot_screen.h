@@ -24,7 +24,7 @@ class RotScreen : public plots::Viewer {
   std::vector<std::string> captionLines(bool paper) const override;
   std::vector<std::string> scaleExplanation() const override;
   std::vector<plots::MemoItem> ownMemoItems() const override;
-  bool scaleCaption() const override { return scaleShown_; }
+  std::vector<std::string> scaleLines() const override;
   bool hasOptions() const override { return true; }
   void drawOptions() override;
   void optionKey(int code) override;

@@ -4,7 +4,9 @@
 // pinion-type cutter. Goal: under 2 ms each (files in memory, /dev/shm, where
 // the system has it). The first pass of a helical pinion ground with nine
 // wheel depths (cut profile, nine ground profiles and crossings, the files):
-// goal under 5 ms.
+// goal under 5 ms. Form grinding of a helical pinion from the range of the
+// rounding to the crossing (range, five profile rounds, sampling, crossing):
+// goal under 2 ms.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <filesystem>
 
 #include "machining/cut_pass.h"
+#include "machining/form_grinding.h"
 #include "machining/grinding_pass.h"
 #include "tests/engine/cut_fixtures.h"
 #include "tests/output/fixtures.h"
@@ -89,8 +92,35 @@ void BM_GroundHelicalPinionNineProfiles(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 
+void BM_FormGroundHelicalPinion(benchmark::State& state) {
+  const MachiningJob job = pinionJob(test::rackRecord({20, 15, 20, 0.1, 1.25, 0.38, 0, -0.1}), 15);
+  const auto dir = benchFolder();
+  const CutAnalysis a = analyseCut(dir, job);
+  std::filesystem::remove_all(dir);
+  if (a.outcome != CutOutcome::Done) {
+    state.SkipWithError("the bench job gives no cut profile");
+    return;
+  }
+  FormInput in;
+  in.alfaN = 20, in.betaB = job.okel.betaB, in.option = 2;
+  in.rGMn = job.record.rfMn + 0.05, in.rDpf0Mn = a.cut.rDpf0Mn;
+  for (auto _ : state) {
+    const RangeResult r = formRangeOf(job.record, in);
+    FormInput chosen = in;
+    chosen.ro = (r.range.roMin + r.range.roMax) / 2;
+    const FormResult w = formProfile(job.record, chosen);
+    const GroundProfile g = formGroundProfile(job.record, w, a.cut.points, a.cut.r1Mn, false);
+    if (!g.ok) {
+      state.SkipWithError("the bench job gives no form-ground profile");
+      break;
+    }
+    benchmark::DoNotOptimize(g);
+  }
+}
+
 }  // namespace
 
+BENCHMARK(BM_FormGroundHelicalPinion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GroundHelicalPinionNineProfiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpurPinion)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndercutHelicalPinion)->Unit(benchmark::kMicrosecond);

@@ -36,6 +36,7 @@ class Plot {
   frame::Page& page() { return page_; }
   bool paper() const { return paper_; }
   double lineWidth() const { return lineWidth_; }
+  // The width of the lines drawn from now on (pixels on the screen, dots on paper).
   void setLineWidth(double w) { lineWidth_ = w; }
 
  private:

@@ -66,6 +66,12 @@ std::string Viewer::sectionName() const { return state_.normal ? "Sezione normal
 
 std::string Viewer::scaleText() const { return "    Scala    " + fVq(state_.n) + "/ 1"; }
 
+std::vector<std::string> Viewer::scaleLines() const {
+  std::vector<std::string> lines = {scaleText()};
+  if (helical()) lines.push_back(sectionName());
+  return lines;
+}
+
 std::vector<std::string> Viewer::scaleExplanation() const {
   return {"La scala scelta automaticamente dal programma può essere modificata"};
 }
@@ -74,14 +80,14 @@ void Viewer::key(int code) {
   code = frame::upperKey(code);
   switch (mode_) {
     case Mode::Failed:
-      if (code == frame::kKeyEsc) program_.end();
+      if (code == frame::kKeyEsc && !leave()) program_.end();
       return;
     case Mode::Error:
-      if (code == frame::kKeyEsc) return program_.end();
+      if (code == frame::kKeyEsc) return leave() ? void() : program_.end();
       if (code == frame::kKeyEnter || code == 'A') restart();
       return;
     case Mode::Options:
-      if (code == frame::kKeyEsc) return program_.end();
+      if (code == frame::kKeyEsc) return leave() ? void() : program_.end();
       optionKey(code);
       return;
     case Mode::ScaleBox:
@@ -96,7 +102,7 @@ void Viewer::key(int code) {
 void Viewer::pictureKeyDefault(int code) {
   note_.clear();
   if (code == frame::kKeyEsc) {
-    if (escape()) return;
+    if (escape() || leave()) return;
     return program_.end();
   }
   if (code == frame::kKeyEnter) {
@@ -224,8 +230,7 @@ void Viewer::showPicture() {
 
 void Viewer::drawCaptions(frame::Page& page, double x, double y, double step, const frame::FontSpec& font) {
   std::vector<std::string> lines = captionLines(false);
-  if (scaleCaption()) lines.push_back(scaleText());
-  if (helical()) lines.push_back(sectionName());
+  for (std::string& line : scaleLines()) lines.push_back(std::move(line));
   if (!note_.empty()) lines.push_back(note_);
   for (const std::string& line : lines) {
     page.text(x, y, line, font);
@@ -234,8 +239,8 @@ void Viewer::drawCaptions(frame::Page& page, double x, double y, double step, co
 }
 
 std::vector<MemoItem> Viewer::memoItems() const {
-  if (auto own = ownMemoItems(); !own.empty()) return own;
-  std::vector<MemoItem> items;
+  std::vector<MemoItem> items = ownMemoItems();
+  if (!items.empty()) return items;
   if (options_.zoomKeys) {
     items = {{"Z", "oom    "}, {"A", " "}, {"B", " "}, {"D", " "}, {"S", " sposta    "}};
   } else {

@@ -97,14 +97,12 @@ class Viewer {
   // true): the program's caption, the gear, what is compared. The viewer adds the
   // scale and the section.
   virtual std::vector<std::string> captionLines(bool paper) const = 0;
+  // The lines of the scale and the section under the captions of the screen.
+  virtual std::vector<std::string> scaleLines() const;
   // Lines of the typed-scale page above "Input la scala voluta e battere Invio".
   virtual std::vector<std::string> scaleExplanation() const;
   // Items of the memo line between the common ones and "USCITA:  Esc".
   virtual std::vector<MemoItem> extraMemoItems() const { return {}; }
-  // Whether the scale is shown among the captions of the screen ("5" of rot hides it).
-  virtual bool scaleCaption() const { return true; }
-  // A memo line of the program's own in place of the common one (rot): used when not empty.
-  virtual std::vector<MemoItem> ownMemoItems() const { return {}; }
 
   // The option page: hasOptions says whether the program has one (it is then shown
   // first); drawOptions draws it and shows its commands; optionKey takes its keys.
@@ -120,6 +118,15 @@ class Viewer {
   // Called when the initial picture is restored ("a", Enter, after an error),
   // before the framing: the program resets its own state.
   virtual void resetPicture() {}
+  // Esc that ends the program (on any page): true when the program saw to its
+  // ending itself (it started another program).
+  virtual bool leave() { return false; }
+  // The whole memo line of a program that lists its own keys; empty: the common one.
+  virtual std::vector<MemoItem> ownMemoItems() const { return {}; }
+  // The texts and the scale bar of the printed sheet drawn by the program: false
+  // leaves them to the viewer. The font is the one of the print job.
+  virtual bool drawSheetTexts(frame::Page& /*page*/, const PrinterSheet& /*sheet*/) { return false; }
+  virtual frame::FontSpec sheetFont() const;
 
   // ---- services for the program
   // The picture from its automatic framing and scale, view not moved.

@@ -22,6 +22,8 @@ void scaleBar(frame::Page& page, double x, double y, double n) {
 }
 }  // namespace
 
+frame::FontSpec Viewer::sheetFont() const { return kSheetFont; }
+
 void Viewer::print() {
   note_.clear();
   canvas_.setScreenScale({-17.5, 0, 190, 125});
@@ -51,15 +53,17 @@ void Viewer::drawOnPaper() {
             {sheet.left, sheet.left + sheet.width, sheet.top, sheet.top + sheet.height}, kPaperLine, true);
   drawPicture(plot);
 
-  double y = sheet.top + 5;
-  const double x = sheet.left + 5;
-  for (const std::string& line : captionLines(true)) page.text(x, y, line, kSheetFont), y += kSheetLine;
-  page.text(x, y, sectionName(), kSheetFont);
-  const double bottom = sheet.top + sheet.height;
-  page.text(x, bottom - 22, scaleText(), kSheetFont);
-  scaleBar(page, x + 5, bottom - 8, state_.n);
+  if (!drawSheetTexts(page, sheet)) {
+    double y = sheet.top + 5;
+    const double x = sheet.left + 5;
+    for (const std::string& line : captionLines(true)) page.text(x, y, line, kSheetFont), y += kSheetLine;
+    page.text(x, y, sectionName(), kSheetFont);
+    const double bottom = sheet.top + sheet.height;
+    page.text(x, bottom - 22, scaleText(), kSheetFont);
+    scaleBar(page, x + 5, bottom - 8, state_.n);
+  }
 
-  canvas_.startSheet(page.scale(), kSheetFont);
+  canvas_.startSheet(page.scale(), sheetFont());
   canvas_.activePage() = page;
   canvas_.endDocument();
 }

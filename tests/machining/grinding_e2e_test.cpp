@@ -315,7 +315,7 @@ TEST(GrindingE2E, FormGroundUndercutPinionThatWouldLimitTheWheelStoresNothing) {
   d.gear1.tipState = d.gear2.tipState = 1;
   calculate(dir, d);
   handOver(dir, 1);
-  MachiningRun run = runMachining(dir, "2x");
+  MachiningRun run = runMachining(dir, "2{Esc}");
   ASSERT_EQ(run.result.out, "next: menu\n") << dumpLines(run.dump);
   auto az9e = readAz9e(dir.path(), 1);
   ASSERT_TRUE(az9e);
