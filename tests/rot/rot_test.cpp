@@ -392,6 +392,13 @@ TEST_F(RotE2E, HelpByKeyOrClickBeforeTheStartAndBackslashEnds) {
   EXPECT_FALSE(has(ended.dump, "Dettagli")) << ended.dump;
 }
 
+TEST_F(RotE2E, StrongPansEmptyThePictureWithoutAnError) {
+  const RotRun far = rotRun(dir, "{Enter}u" + std::string(40, '8') + "{Esc}");
+  EXPECT_FALSE(has(far.dump, "condizione di errore")) << far.dump;
+  EXPECT_TRUE(has(far.dump, "INGRANAGGIO ESTERNO")) << far.dump;
+  EXPECT_LT(far.lines, rotRun(dir, "{Enter}{Esc}").lines / 4);
+}
+
 // The keys that change the scale and the steps, on the external pair.
 TEST_F(RotE2E, ScaleAndStepKeysKeepTheirLimits) {
   struct Case {
