@@ -60,6 +60,17 @@ std::vector<std::string> RotScreen::captionLines(bool paper) const {
   return lines;
 }
 
+bool RotScreen::drawSheetTexts(frame::Page& page, const plots::PrinterSheet& sheet) {
+  // The gear and its section at the top; the scale, its bar and the centre distance at the foot.
+  const frame::FontSpec font = sheetFont();
+  const double x = sheet.left + 5, bottom = sheet.top + sheet.height;
+  const std::vector<std::string> lines = captionLines(true);
+  page.text(x, sheet.top + 5, lines.front(), font);
+  page.text(x, bottom - 22, "Scala  " + fVq(state().n) + "/ 1   " + lines.back(), font);
+  plots::scaleBar(page, x + 5, bottom - 8, state().n);
+  return true;
+}
+
 std::vector<std::string> RotScreen::scaleLines() const {
   if (!scaleShown_) return {};
   return {scaleText()};

@@ -25,6 +25,7 @@ class RotScreen : public plots::Viewer {
   std::vector<std::string> scaleExplanation() const override;
   std::vector<plots::MemoItem> ownMemoItems() const override;
   std::vector<std::string> scaleLines() const override;
+  bool drawSheetTexts(frame::Page& page, const plots::PrinterSheet& sheet) override;
   bool hasOptions() const override { return true; }
   void drawOptions() override;
   void optionKey(int code) override;

@@ -56,6 +56,10 @@ inline constexpr const char* kNormalSectionLine1 =
     "-  sezione  Normale:   n   (NB:  La «sezione normale» è ottenuta riportando in piano";
 inline constexpr const char* kNormalSectionLine2 = "le corde normali alle eliche locali al variare del raggio.)";
 
+// The scale bar of a printed sheet from (x, y), millimetres of paper: "10 mm" of
+// the gear while it stays within 120 mm of paper at scale n, else "1 mm".
+void scaleBar(frame::Page& page, double x, double y, double n);
+
 // What the viewer keeps between keys.
 struct ViewState {
   double n = 1;           // scale n : 1

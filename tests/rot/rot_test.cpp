@@ -263,7 +263,10 @@ TEST_F(RotE2E, PrintLeavesOnePdfWithCaptionAndScale) {
   const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::string text = test::pdfText(pdf);
   EXPECT_TRUE(has(text, "INGRANAGGIO ESTERNO")) << text;
-  EXPECT_TRUE(has(text, "Scala")) << text;
+  EXPECT_TRUE(has(text, "Sezione trasversale.")) << text;
+  EXPECT_TRUE(has(text, "Scala ")) << text;
+  EXPECT_TRUE(has(text, "A =  125 mm")) << text;
+  EXPECT_TRUE(has(text, " mm")) << text;
 }
 
 TEST_F(RotE2E, AnExternalPairIgnoresXY) {
