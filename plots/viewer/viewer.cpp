@@ -109,6 +109,7 @@ void Viewer::pictureKeyDefault(int code) {
     if (enterToOptions()) return showOptions();
     return restart();
   }
+  if (options_.programKeysFirst && pictureKey(code)) return;
   if (options_.zoomKeys) {
     switch (code) {
       case 'Z':
@@ -189,6 +190,7 @@ void Viewer::pictureKeyDefault(int code) {
 }
 
 void Viewer::restart() {
+  resetPicture();
   framing_ = framing();
   state_.n = scaleFor(framing_.h, moduleMm(), framing_.k);
   state_.dx = state_.dy = 0;

@@ -45,6 +45,9 @@ struct ViewerOptions {
   double moveStep = 0.1;  // module units, keypad moves
   // "m" adds "L'inquadratura in stampa risulta leggermente più stretta".
   bool narrowerPrintNote = false;
+  // The program's keys (pictureKey) are offered first on the picture, before the
+  // common ones after Esc and Enter (rot: "o" thick lines, its own keypad).
+  bool programKeysFirst = false;
 };
 
 // The option-page lines of a helical gear's sections, for the viewers that list them.
@@ -59,6 +62,10 @@ inline constexpr const char* kScaleLine = "-  variare  Scala:   s";
 inline constexpr const char* kMarkFinalLine =
     "-  per marcare il profilo finale nella stampa:   o   (prima battuta = Sì,  seconda = No)";
 inline constexpr const char* kPrintLine = "-  staMpa  su  carta  o  Acrobat®:   m";
+
+// The scale bar of a printed sheet from (x, y), millimetres of paper: "10 mm" of
+// the gear while it stays within 120 mm of paper at scale n, else "1 mm".
+void scaleBar(frame::Page& page, double x, double y, double n);
 
 // What the viewer keeps between keys.
 struct ViewState {
@@ -119,6 +126,9 @@ class Viewer {
   virtual bool escape() { return false; }
   // Keys of the program on the picture: true when taken.
   virtual bool pictureKey(int /*code*/) { return false; }
+  // Called when the initial picture is restored ("a", Enter, after an error),
+  // before the framing: the program resets its own state.
+  virtual void resetPicture() {}
   // Esc that ends the program (on any page): true when the program saw to its
   // ending itself (it started another program).
   virtual bool leave() { return false; }

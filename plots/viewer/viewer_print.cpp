@@ -10,8 +10,8 @@ namespace {
 constexpr double kPaperLine = 3;  // dots of the printer: about 0.13 mm at 600 dpi
 const frame::FontSpec kSheetFont{"Arial", 11, false};
 constexpr double kSheetLine = 6;  // mm between the caption lines
+}  // namespace
 
-// The scale bar: "10 mm" of the gear while it stays within 120 mm of paper, else "1 mm".
 void scaleBar(frame::Page& page, double x, double y, double n) {
   const double gearMm = 10 * n <= 120 ? 10 : 1;
   const double len = gearMm * n;
@@ -20,7 +20,6 @@ void scaleBar(frame::Page& page, double x, double y, double n) {
   page.line(x + len, y - 1.5, x + len, y + 1.5, frame::kBlack, kPaperLine);
   page.text(x + len + 3, y - 2.5, gearMm == 10 ? "10 mm" : "1 mm", kSheetFont);
 }
-}  // namespace
 
 frame::FontSpec Viewer::sheetFont() const { return kSheetFont; }
 

@@ -10,6 +10,7 @@
 #include "common/files/okel.h"
 #include "common/gearmath.h"
 #include "output/e2e_support.h"
+#include "shaper_e2e_support.h"
 #include "support/pdf_content.h"
 #include "support/print_files.h"
 
@@ -17,6 +18,9 @@ using namespace okel;
 using okel::test::has;
 using okel::test::runProgram;
 using okel::test::TempDir;
+using okel::test::shaper::calculate;
+using okel::test::shaper::runShaper;
+using okel::test::shaper::ShaperRun;
 
 namespace {
 
@@ -26,37 +30,10 @@ int lineCount(const std::string& content) {
   return n;
 }
 
-// output calculates the job; the menu then hands it to shaper (state 400, calcDone 1).
-void calculate(const TempDir& dir, const OkelData& d) {
-  test::writeJob(dir, d, HandoffRecord{1, 1, state::kCalculate, 0, 0, 0, 0});
-  const auto r = runProgram(dir.path(), "output", {"--no-chain", "--keys", "x{Enter}{Esc}"});
-  ASSERT_EQ(r.status, 0) << r.err;
-  ASSERT_EQ(r.out, "next: menu\n");
-  auto rec = readHandoff(dir.path());
-  ASSERT_TRUE(rec);
-  HandoffRecord h = rec->record;
-  h.state = state::kMenu;
-  h.calcDone = 1;
-  ASSERT_FALSE(writeHandoff(h, dir.path()));
-}
-
-struct ShaperRun {
-  test::RunResult result;
-  std::string dump;
-};
-ShaperRun runShaper(const TempDir& dir, const std::string& keys) {
-  std::filesystem::remove(dir / "screen.txt");
-  ShaperRun r;
-  r.result = runProgram(dir.path(), "shaper", {"--no-chain", "--keys", keys, "--dump", "screen.txt"});
-  EXPECT_EQ(r.result.status, 0) << r.result.err;
-  r.dump = dir.read("screen.txt");
-  return r;
-}
-
 // An external spur pair z 20/40, mn 2, without shift, a' 60.
 OkelData spurPair() {
-  OkelData d = test::makeGears({.Mn = 2, .Z1 = 20, .Z2 = 40, .Aw = 60}, test::GearSpec{.Da = 44},
-                               test::GearSpec{.Da = 84});
+  OkelData d =
+      test::makeGears({.Mn = 2, .Z1 = 20, .Z2 = 40, .Aw = 60}, test::GearSpec{.Da = 44}, test::GearSpec{.Da = 84});
   d.pair.sigla = "Fellows";
   return d;
 }
@@ -68,7 +45,7 @@ TEST(ShaperE2E, ApprovedCutterOfThePinionGoesBackToOutput) {
   calculate(dir, spurPair());
   const auto before = readHandoff(dir.path());
   ASSERT_TRUE(before);
-  const ShaperRun run = runShaper(dir, "25{Enter}0{Enter}{Enter}1{click:Click di conclusione}");
+  const ShaperRun run = runShaper(dir, test::shaper::kApproveInternalCutter);
   EXPECT_EQ(run.result.out, "next: output\n") << run.dump;
   const auto after = readHandoff(dir.path());
   ASSERT_TRUE(after);
@@ -121,7 +98,8 @@ TEST(ShaperE2E, ChangedAddendumAndRoundedTipReachOkel) {
   TempDir dir;
   calculate(dir, spurPair());
   const ShaperRun run = runShaper(
-      dir, "{click:Click e input}1.3{Enter}25{Enter}0{Enter}{click:testa}{Enter}1e9{Enter}1{click:Click di conclusione}");
+      dir,
+      "{click:Click e input}1.3{Enter}25{Enter}0{Enter}{click:testa}{Enter}1e9{Enter}1{click:Click di conclusione}");
   EXPECT_EQ(run.result.out, "next: output\n") << run.dump;
   const auto okel = readOkel(dir / "OKEL");
   ASSERT_TRUE(okel);
@@ -153,16 +131,18 @@ TEST(ShaperE2E, BookedPrintoutHoldsTheApprovedAnalysis) {
   TempDir dir;
   calculate(dir, spurPair());
   ::setenv("OKEL_PRINT_DIR", (dir / "stampe").c_str(), 1);
-  const ShaperRun run = runShaper(dir, "{click:Click prenotaz}{click:Z0}25{Enter}0{Enter}{Enter}1{click:Click di conclusione}");
+  const ShaperRun run =
+      runShaper(dir, "{click:Click prenotaz}{click:Z0}25{Enter}0{Enter}{Enter}1{click:Click di conclusione}");
   ::unsetenv("OKEL_PRINT_DIR");
   EXPECT_EQ(run.result.out, "next: output\n") << run.result.err;
   const auto pdfs = test::printedPdfs(dir / "stampe");
   ASSERT_EQ(pdfs.size(), 1u);
   const std::string text = test::pdfText(dir.read("stampe/" + pdfs[0].path.filename().string()));
-  for (const char* line : {"    -    Taglio di utensile-pignone", "PIGNONE 1", "Dati dell'utensile:",
-                           "Z0,  numero di denti", "Limitazioni e dati del dente costruito:",
-                           "Diametro di piede effettivo,  Df1", "Dati d'ingranamento fra utensile e pezzo a fine taglio:",
-                           "A1,  interasse", "Xg0_1,  coeff. di spost. di generazione di taglio della dentatura"})
+  for (const char* line :
+       {"    -    Taglio di utensile-pignone", "PIGNONE 1", "Dati dell'utensile:", "Z0,  numero di denti",
+        "Limitazioni e dati del dente costruito:", "Diametro di piede effettivo,  Df1",
+        "Dati d'ingranamento fra utensile e pezzo a fine taglio:", "A1,  interasse",
+        "Xg0_1,  coeff. di spost. di generazione di taglio della dentatura"})
     EXPECT_TRUE(has(text, line)) << line << "\n" << text;
 }
 
@@ -170,7 +150,8 @@ TEST(ShaperE2E, HelpPageAndBack) {
   TempDir dir;
   calculate(dir, spurPair());
   const ShaperRun help = runShaper(dir, "{click:help}");
-  EXPECT_TRUE(has(help.dump, "Per denti interni la definizione dei dati è obbligatoria per accedere a Unev.")) << help.dump;
+  EXPECT_TRUE(has(help.dump, "Per denti interni la definizione dei dati è obbligatoria per accedere a Unev."))
+      << help.dump;
   EXPECT_TRUE(has(help.dump, "box\thelp\tRiavvio"));
   const ShaperRun advanced = runShaper(dir, "{click:help}{click:procedure avanzate}");
   EXPECT_TRUE(has(advanced.dump, "(Un programma specifico per dentature interne da brocciare è disponibile a parte.)"));
@@ -248,7 +229,7 @@ TEST(ShaperE2E, ApprovedCutterOfAnInternalWheelWritesItsFilesAndMachiningCutsIt)
   ASSERT_EQ(valueCount(az9cBefore), 48);
   const auto okelBefore = readOkel(dir / "OKEL");
   ASSERT_TRUE(okelBefore);
-  const ShaperRun run = runShaper(dir, "25{Enter}0{Enter}{Enter}1{click:Click di conclusione}");
+  const ShaperRun run = runShaper(dir, test::shaper::kApproveInternalCutter);
   ASSERT_EQ(run.result.out, "next: output\n") << run.dump;
   const auto rec = readHandoff(dir.path());
   ASSERT_TRUE(rec);
@@ -257,8 +238,8 @@ TEST(ShaperE2E, ApprovedCutterOfAnInternalWheelWritesItsFilesAndMachiningCutsIt)
   const std::string az9c = dir.read("AZ9C2");
   ASSERT_EQ(valueCount(az9c), 60);
   const auto before = values(az9cBefore), after = values(az9c);
-  EXPECT_EQ(after[11], "1");   // the pinion-type cutter
-  EXPECT_EQ(after[19], "0");   // no arc
+  EXPECT_EQ(after[11], "1");  // the pinion-type cutter
+  EXPECT_EQ(after[19], "0");  // no arc
   // untouched: alfaT, beta, psiC, finishing; rSm0, rDaL, psiF, Mn, rb, r; z, s, L3.5, ra, xf; L4.1, L4.2
   for (int i : {4, 5, 8, 12, 13, 14, 16, 17, 18, 20, 27, 28, 29, 31, 32, 39, 40}) EXPECT_EQ(after[i], before[i]) << i;
   EXPECT_EQ(valueCount(dir.read("AZ9E2")), 205);
@@ -302,7 +283,8 @@ TEST(ShaperE2E, ApprovedCutterOfAnInternalWheelWritesItsFilesAndMachiningCutsIt)
 TEST(ShaperE2E, ExternalGearWritesNoRotf) {
   TempDir dir;
   calculate(dir, spurPair());
-  const ShaperRun run = runShaper(dir, "{click:Click per commutare}30{Enter}0{Enter}{Enter}1{click:Click di conclusione}");
+  const ShaperRun run =
+      runShaper(dir, "{click:Click per commutare}30{Enter}0{Enter}{Enter}1{click:Click di conclusione}");
   ASSERT_EQ(run.result.out, "next: output\n") << run.dump;
   EXPECT_EQ(valueCount(dir.read("AZ9C2")), 60);
   EXPECT_FALSE(std::filesystem::exists(dir / "ROTF1"));
