@@ -14,6 +14,7 @@
 #include "machining/grinding.h"
 #include "machining/grinding_texts.h"
 #include "machining/job.h"
+#include "machining/shaving.h"
 
 namespace okel::frame {
 class Program;
@@ -68,6 +69,13 @@ class MachiningScreen {
   void onFormBoxClick(int box);
   bool onFormBoxKey(int box, int key);
   void runFormGrinding();
+  // Shaving.
+  void startShaving();
+  void shavingScreen(const std::vector<std::string>& text, bool boldItalicFrom1 = false);
+  void onShaverBoxClick(int box);
+  bool onShaverBoxKey(int box, int key);
+  void shaverRefused();
+  void runShaving();
   // The failures of the cut analysis on the screen, a key back to the menu; false when it was done.
   bool cutFailed(const CutAnalysis& a);
 
@@ -107,6 +115,10 @@ class MachiningScreen {
   int alfaLabel_ = -1, roLabel_ = -1;
   int profilesLabel_ = -1, distLabel1_ = -1, distLabel2_ = -1;
   GrindingSetting setting_;
+  ShavingCutter shaver_;
+  bool shaverSpan_ = false;  // XS unknown: ZwS and WnS open
+  double shaverZw_ = 0;
+  std::size_t boldLine_ = 0;  // the clearance line of the shaving screen
   FormInput formIn_;
   RangeResult formRange_;
   bool formRangeShown_ = false;  // a distance was entered and its range computed
