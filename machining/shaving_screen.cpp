@@ -65,7 +65,7 @@ void MachiningScreen::onShaverBoxClick(int box) {
     shaverSpan_ = false;
   // Another cutter: fill waits until it has been analysed.
   form_.setBoxVisible(filletBox_, false);
-  record_.state = job_->g == 1 ? 210 : 220;
+  record_.state = job_->g == 1 ? state::kMachining1 : state::kMachining2;
   shavingScreen({});
   form_.focusBox(box);
 }

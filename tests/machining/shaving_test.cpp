@@ -2,6 +2,7 @@
 // engagement, with the limit of the shaved involute constructed in the plane
 // from the centres, the line of action and the cutter's tip circle).
 #include "machining/shaving.h"
+#include "machining/shaving_pass.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,45 @@ TEST(ShavedProfile, AboveTheLimitItIsTheFinishedInvolute) {
   EXPECT_NEAR(std::hypot(p.points[98].x, p.points[98].y), c.rDaLMn, 1e-9);
   // The shaver's bottom: the fillet starts on the circle its tip reaches.
   EXPECT_NEAR(std::hypot(p.points[0].x, p.points[0].y), e.rsMn, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+// The gear above with its root lowered to 8.5 Mn as if undercut, and a cutter
+// whose tip works inside the gear's base circle without touching the bottom.
+TEST(ShavingEngagement, UnderShavingOfAnUndercutGear) {
+  Az9cRecord c = helicalRecord();
+  c.rfMn = 8.5, c.rootFlag = 1;
+  const ShavingEngagement e = shavingEngagement(c, 20, 1, {73, 5, 231, 0});
+  ASSERT_TRUE(e.ok);
+  EXPECT_FALSE(e.scrapes());
+  EXPECT_LE(e.LMm, 0);
+  EXPECT_EQ(e.underShaving, 1);
+  const auto lines = shavedLimitLines(e, 1);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Sottosbarbatura. Calcolo di Dpf e controllo grafico saranno fatti pi\u00F9 avanti.");
+  EXPECT_EQ(lines[1], "(Si noti che la sottosbarbatura \u00E8 opportuna, essendo i denti sottotagliati.)");
+  EXPECT_EQ(shavedLimitLines(e, 0).size(), 1u);
+  const GroundProfile p = shavedProfile(c, e, ProfileXY{});
+  ASSERT_TRUE(p.ok);
+  EXPECT_EQ(p.underGrinding, 1);
+  for (int i = 51; i < 99; ++i) {
+    const double r = std::hypot(p.points[i].x, p.points[i].y);
+    const double a = std::acos(c.rbMn / r);
+    EXPECT_NEAR(std::atan2(p.points[i].y, p.points[i].x), M_PI / 20 - (c.psiF - (std::tan(a) - a)), 1e-9) << i;
+  }
+}
+
+// A cutter whose working pitch circle lies beyond its tip: results valid, no profile.
+TEST(ShavingEngagement, PitchCircleBeyondTheTipGeneratesNothing) {
+  const Az9cRecord c = helicalRecord();
+  const ShavingEngagement e = shavingEngagement(c, 20, 1, {73, 5, 218, 0});
+  ASSERT_TRUE(e.ok);
+  EXPECT_GT(e.rw0Mm, e.ra0Mm);
+  EXPECT_TRUE(e.noGraphics);
+  EXPECT_FALSE(shavedProfile(c, e, ProfileXY{}).ok);
 }
 
 }  // namespace
