@@ -109,7 +109,7 @@ class MachiningScreen {
   int gearNo_ = 1;         // the gear whose result goes into mach1 or mach2
   bool toOutput_ = false;  // the mate's DaL was reduced: output recalculates
   int filletBox_ = -1;
-  std::vector<int> shaverBoxes_;
+  std::vector<int> shaverBoxes_, shaverLabels_;
   // The grinding boxes: the wheel's angle and rounding, the number of profiles, the distances.
   int alfaBox_ = -1, roBox_ = -1, profilesBox_ = -1, distBox1_ = -1, distBox2_ = -1;
   int alfaLabel_ = -1, roLabel_ = -1;

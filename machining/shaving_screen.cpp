@@ -38,8 +38,10 @@ void MachiningScreen::shavingScreen(const std::vector<std::string>& text, bool b
     canvas_.printAt(0, y, l);
     y += canvas_.lineHeight();
   }
-  for (int i = 0; i < static_cast<int>(shaverBoxes_.size()); ++i)
+  for (int i = 0; i < static_cast<int>(shaverBoxes_.size()); ++i) {
     form_.setBoxVisible(shaverBoxes_[i], i < kZwS || shaverSpan_);
+    form_.setLabelVisible(shaverLabels_[i], i < kZwS || shaverSpan_);
+  }
   y = kShavingResultsY;
   for (std::size_t i = 0; i < text.size(); ++i) y = lines({text[i]}, y, boldItalicFrom1 && i == boldLine_);
   form_.refresh();

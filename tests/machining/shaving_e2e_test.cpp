@@ -125,3 +125,20 @@ TEST(ShavingE2E, DataThatCannotBeExaminedAreKeptForCorrection) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the analysis a click on DaS clears it and XS; another cutter is analysed.
+TEST(ShavingE2E, TheCutterStaysEditable) {
+  TempDir dir;
+  shavedPinion(dir);
+  const MachiningRun run = runMachining(dir, std::string(kCutter) + "{click:DaS}185{Enter}0.05{Enter}{Enter}");
+  const std::string texts = dumpLines(run.dump);
+  EXPECT_EQ(run.result.out, "next: fill\n") << texts;
+  auto az9g = readAz9g(dir.path(), "AZ9G1");
+  ASSERT_TRUE(az9g);
+  EXPECT_EQ(az9g->DaS, 185);
+  EXPECT_EQ(az9g->XS, 0.05);
+}
+
+}  // namespace
