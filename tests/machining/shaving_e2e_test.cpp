@@ -82,7 +82,10 @@ TEST(ShavingE2E, CutterToFillAndTheShavedResults) {
   const MachiningRun second = runMachining(dir, "{Enter}");
   const std::string results = dumpLines(second.dump);
   EXPECT_EQ(second.result.out, "next: menu\n") << results;
-  EXPECT_TRUE(has(results, "Diametro limite dell'evolvente ottenibile di sbarbatura:")) << results;
+  // The step check with the shaving word, then the shaved involute's start (Dpf above, 2 decimals).
+  EXPECT_TRUE(has(results, "e il gradino di sbarbatura:")) << results;
+  EXPECT_TRUE(has(results, "Diametro limite dell'evolvente ottenibile di sbarbatura:   115,38 mm  =  Dpf\n")) << results;
+  EXPECT_FALSE(has(results, "sottosbarbatura")) << results;
   EXPECT_EQ(readHandoff(dir.path())->record.state, state::kMenu);
 }
 
