@@ -159,6 +159,7 @@ void MachiningScreen::refuse(int box) {
 
 void MachiningScreen::onBoxClick(int box) {
   if (box == filletBox_) return toFill();
+  if (job_ && job_->gear.finishKind == 2) return onShaverBoxClick(box);
   if (job_ && (setting_.option == 2 || setting_.option == 3)) return onFormBoxClick(box);
   if (!job_ || setting_.option != 1) return;
   if (box == alfaBox_ || (box == roBox_ && !setting_.zeroDegree())) {
@@ -172,6 +173,7 @@ void MachiningScreen::onBoxClick(int box) {
 }
 
 bool MachiningScreen::onGrindingBoxKey(int box, int key) {
+  if (job_ && job_->gear.finishKind == 2) return onShaverBoxKey(box, key);
   if (job_ && (setting_.option == 2 || setting_.option == 3)) return onFormBoxKey(box, key);
   if (!job_ || setting_.option != 1) return false;
   if (key == kKeyEsc) {

@@ -47,7 +47,7 @@ void MachiningScreen::createBoxes() {
     const int label = form_.addLabel(b.label, Place{b.x, b.y - kLabelAbove, b.w, kLabelAbove});
     const int box = form_.addBox(b.name, Place{b.x, b.y, b.w, kBoxHeight}, label);
     const std::string name = b.name;
-    if (name.rfind("shaver", 0) == 0) shaverBoxes_.push_back(box);
+    if (name.rfind("shaver", 0) == 0) shaverBoxes_.push_back(box), shaverLabels_.push_back(label);
     if (name == "grinding1") alfaBox_ = box, alfaLabel_ = label;
     if (name == "grinding2") roBox_ = box, roLabel_ = label;
     if (name == "profiles") profilesBox_ = box, profilesLabel_ = label;

@@ -14,6 +14,7 @@
 #include "machining/grinding.h"
 #include "machining/grinding_texts.h"
 #include "machining/job.h"
+#include "machining/shaving.h"
 
 namespace okel::frame {
 class Program;
@@ -68,6 +69,13 @@ class MachiningScreen {
   void onFormBoxClick(int box);
   bool onFormBoxKey(int box, int key);
   void runFormGrinding();
+  // Shaving.
+  void startShaving();
+  void shavingScreen(const std::vector<std::string>& text, bool boldItalicFrom1 = false);
+  void onShaverBoxClick(int box);
+  bool onShaverBoxKey(int box, int key);
+  void shaverRefused();
+  void runShaving();
   // The failures of the cut analysis on the screen, a key back to the menu; false when it was done.
   bool cutFailed(const CutAnalysis& a);
 
@@ -101,12 +109,16 @@ class MachiningScreen {
   int gearNo_ = 1;         // the gear whose result goes into mach1 or mach2
   bool toOutput_ = false;  // the mate's DaL was reduced: output recalculates
   int filletBox_ = -1;
-  std::vector<int> shaverBoxes_;
+  std::vector<int> shaverBoxes_, shaverLabels_;
   // The grinding boxes: the wheel's angle and rounding, the number of profiles, the distances.
   int alfaBox_ = -1, roBox_ = -1, profilesBox_ = -1, distBox1_ = -1, distBox2_ = -1;
   int alfaLabel_ = -1, roLabel_ = -1;
   int profilesLabel_ = -1, distLabel1_ = -1, distLabel2_ = -1;
   GrindingSetting setting_;
+  ShavingCutter shaver_;
+  bool shaverSpan_ = false;  // XS unknown: ZwS and WnS open
+  double shaverZw_ = 0;
+  std::size_t boldLine_ = 0;  // the clearance line of the shaving screen
   FormInput formIn_;
   RangeResult formRange_;
   bool formRangeShown_ = false;  // a distance was entered and its range computed

@@ -28,6 +28,7 @@ void MachiningScreen::firstPass() {
     if (setting_.option == 1) return generatingScreen();
     return formScreen();
   }
+  if (kind == 2) return startShaving();
   if (kind != 0) return finishedFirstPass();
 
   CutPass pass = runCutPass(".", job);

@@ -364,7 +364,7 @@ TEST(GrindingE2E, ShavedGearFailureOffersAnotherCutter) {
   ASSERT_TRUE(c);
   c->rootFlag = 1;  // undercut where the hob's fillet never meets the involute
   ASSERT_FALSE(writeAz9c(dir.path(), 1, *c));
-  const MachiningRun run = runMachining(dir, "x");
+  const MachiningRun run = runMachining(dir, "43{Enter}15{Enter}186{Enter}0{Enter}x");
   const std::string texts = dumpLines(run.dump);
   EXPECT_TRUE(has(texts, "Il programma non pu\u00F2 definire il profilo di taglio di questa dentatura.\n")) << texts;
   EXPECT_TRUE(has(texts, "Provare diverso utensile o battere Esc se si rinuncia.\n")) << texts;

@@ -333,8 +333,9 @@ TEST_P(FinishedGearE2E, FirstPassHandsOverToFillAndTheSecondPassReturnsToTheMenu
 INSTANTIATE_TEST_SUITE_P(Kinds, FinishedGearE2E,
                          ::testing::Values(FinishCase{"ground", "- Profilo II e rettifica", kGrindOneProfile,
                                                       "RETTIFICA  a inviluppo.", 1},
-                                           FinishCase{"shaved", "- Profilo II e sbarbatura", "{click:verifica fillet}",
-                                                      "L'analisi della sbarbatura non", 1}),
+                                           FinishCase{"shaved", "- Profilo II e sbarbatura",
+                                                      "43{Enter}15{Enter}186{Enter}0{Enter}{click:verifica fillet}",
+                                                      "La testa dello sbarbatore passa a", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FinishedGearE2E, SecondPassWithoutFillsFilesNamesTheMissingOne) {
