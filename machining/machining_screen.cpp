@@ -180,9 +180,6 @@ void MachiningScreen::onKey(int key) {
       return leaveToMenu();
     case Wait::Save:
       return saveAndLeave();
-    case Wait::Fill:
-      if (key == kKeyEsc) return leaveToMenu();
-      return toFill();
     case Wait::Options:
       return onOptionKey(key);
     case Wait::None:

@@ -39,7 +39,6 @@ class MachiningScreen {
     None,
     Menu,        // 600: back to the menu without saving
     Save,        // 5000: OKEL and the record written, output or the menu
-    Fill,        // a ground gear's first pass is over: on to fill
     Options,     // the grinding options: 1, 2, 3, "i", Esc
     StartFailed  // the run cannot start: Esc ends
   };
@@ -50,7 +49,6 @@ class MachiningScreen {
   void sProc();
   void firstPass();
   void secondPass();
-  void finishedFirstPass();
   // Grinding dialogues.
   void grindingOptions();
   void onOptionKey(int key);

@@ -29,7 +29,6 @@ void MachiningScreen::firstPass() {
     return formScreen();
   }
   if (kind == 2) return startShaving();
-  if (kind != 0) return finishedFirstPass();
 
   CutPass pass = runCutPass(".", job);
   const CutAnalysis& a = pass.analysis;
@@ -88,39 +87,6 @@ void MachiningScreen::settleLimit(const ContactLimit& limit) {
   record_.state = state::kCalculate;
   record_.curGear = job_->g == 1 ? 3 : 4;
   if (record_.modCount == record_.outCount) ++record_.modCount;
-}
-
-// A ground or shaved gear: the cut profile, then the finishing analysis (not in
-// this version: a notice where it would show its work), GRA and AZ9G of the
-// first pass and the hand-over to fill.
-void MachiningScreen::finishedFirstPass() {
-  MachiningJob& job = *job_;
-  const int kind = job.gear.finishKind;
-  const CutAnalysis a = analyseCut(".", job);
-  if (cutFailed(a)) return;
-  const auto rot = rotGFlags(".", job, false);
-  const GraFile gra = cutGra(job, a.cut.rDpf0Mn, 0, kind == 2 ? 1 : 0, rot);
-  std::optional<FileError> err = writeGra(".", graFileName(job.g), gra);
-  if (!err) err = writeAz9g(".", az9gFileName(job.g), cutAz9g(job, {}, rot));
-  if (err) return fileFailure(*err);
-  record_.state = job.g == 1 ? state::kFill1 : state::kFill2;
-
-  std::vector<std::string> text;
-  if (kind != 3) text = dpf0Lines(a.Dpf0(), job.record.rootFlag);
-  text.push_back("");
-  text.push_back(finishingNotice(kind));
-  page(text);
-  if (kind == 2) {
-    canvas_.printAt(0, 100, kShavingPrompt);
-    form_.setBoxVisible(filletBox_, true);
-    form_.refresh();
-    form_.focusBox(filletBox_);
-    return;
-  }
-  wait_ = Wait::Fill;
-  canvas_.keyPrompt("Battere un tasto per l'indagine sul fillet, Esc per tornare al menu.");
-  form_.refresh();
-  form_.focusKeyBox();
 }
 
 void MachiningScreen::secondPass() {
@@ -193,9 +159,6 @@ void MachiningScreen::secondPass() {
     in.roIndicative = gra->roIndicative != 0, in.iOption = gra->iOption;
     for (auto& l : formResultLines(in)) text.push_back(std::move(l));
     DpfMm = 2 * Mn * gra->rDpfMn;
-  } else {
-    text.push_back({});
-    text.push_back(plain(finishingNotice(kind)));
   }
   const ContactLimit limit = contactLimit(job.okel, job.g, c.rootFlag, DpfMm);
   if (!std::isfinite(limit.Dca) || !std::isfinite(Dpf0) || !std::isfinite(DpfMm) || !std::isfinite(tipThickness))

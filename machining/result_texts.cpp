@@ -60,11 +60,4 @@ std::vector<std::string> errorConditionLines(bool finished) {
   return out;
 }
 
-std::string finishingNotice(int finishKind) {
-  const char* what = finishKind == 2   ? "della sbarbatura"
-                     : finishKind == 3 ? "della rettifica di forma"
-                                       : "della rettifica";
-  return std::string("L'analisi ") + what + " non \u00E8 ancora disponibile in questa versione di Unev.";
-}
-
 }  // namespace okel::machining

@@ -33,9 +33,6 @@ std::vector<std::string> seekFailedLines(bool protuberance, double Xg0, bool ext
 // The error condition, with the line of a finished gear.
 std::vector<std::string> errorConditionLines(bool finished);
 
-// Where the analysis of a finishing (1 grinding, 2 shaving, 3 form grinding) would show its work.
-std::string finishingNotice(int finishKind);
-
 // An internal gear whose pinion-type cutter the shaper has not yet given.
 inline constexpr const char* kInternalNeedsCutter =
     "Dentatura interna: per attivare UNEV, battere prima  F  o far click su taglio di Fellows.";
