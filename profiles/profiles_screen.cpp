@@ -1,0 +1,511 @@
+// The profiles screen: start-up, commands, complementary data, control choices.
+#include "profiles/profiles_screen.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/frame/keys.h"
+#include "common/frame/program.h"
+#include "common/gearmath.h"
+#include "common/numtext.h"
+#include "common/tooling/rack_coordinates.h"
+#include "common/tooling/root_relief.h"
+#include "common/tooling/semitopping_tool.h"
+#include "common/tooling/tip_relief.h"
+#include "common/tooling/tool_refusal.h"
+
+namespace okel::profiles {
+
+using frame::kKeyEnter;
+using frame::kKeyEsc;
+using frame::Place;
+
+namespace {
+
+// Commands have no hot keys: a click hands the dispatcher a code no key has.
+constexpr int kCommandKey = 5001;
+constexpr double kValueX = 110;
+constexpr double kTop = 30;
+constexpr const char* kConfirm = "Battere  Invio  per conferma dei dati";
+constexpr const char* kControlChoice =
+    "      Dati:  1 Video, 2 Stampa          Coordinate:  3 Stampa          Grafici:  4";
+constexpr const char* kPrintTitle =
+    "PROFILES  DI  DENTATURA  E  D'UTENSILE    -    COMPLEMENTO  A  DATI  OKEL";
+
+}  // namespace
+
+ProfilesScreen::ProfilesScreen(frame::Program& program)
+    : program_(program), form_(program.form()), canvas_(program.canvas()) {}
+
+void ProfilesScreen::createControls() {
+  const char* captions[kCommandCount] = {"", "", "note", "Esc = uscita",
+                                         "dati complementari", "spoglia di testa", "spoglia di piede", "controllo"};
+  for (int i = 0; i < kCommandCount; ++i) {
+    const double x = 0.02 + 0.245 * (i % 4);
+    const double y = i < 4 ? 0.06 : 0.12;
+    button_[i] = form_.addButton(captions[i], Place{x, y, 0.22, 0.045}, kCommandKey + i);
+  }
+  captionLabel_[0] = form_.addLabel("       Click: commuta", Place{0.02, 0.025, 0.22, 0.03});
+  captionLabel_[1] = form_.addLabel("  Click: opz. lavorazione", Place{0.265, 0.025, 0.22, 0.03});
+  boxLabel_ = form_.addLabel("", Place{0.02, 0.80, 0.9, 0.03});
+  box_ = form_.addBox("input", Place{0.02, 0.84, 0.6, 0.045}, boxLabel_);
+  form_.setDispatcher([this](int key) { onKey(key); });
+  form_.setBoxKeyHandler([this](int box, int key) { return onBoxKey(box, key); });
+  form_.setBackgroundClick([this] { onKey(kKeyEnter); });
+  form_.setEndOnKeyAfterEsc([this] { program_.end(); });
+}
+
+void ProfilesScreen::start() {
+  createControls();
+  canvas_.setScreenScale(frame::UserScale{-17.5, 0, 190, 125});
+  auto job = loadProfilesJob();
+  if (!job) return fail(job.error().message());
+  job_ = std::move(*job);
+  const OkelData& d = job_->okel;
+  canvas_.setPair(d.isPair());
+  canvas_.setHeaderLine(job_->heading());
+  if (!d.pair.sigla.empty()) canvas_.setSiglaLines({d.pair.sigla});
+  program_.setPrintHook([this](const frame::PrintOutcome& r) {
+    if (!r.message.empty()) message(r.message, 110);
+  });
+  g_ = d.isPair() ? 1 : 2;
+  showCommands();
+}
+
+void ProfilesScreen::fail(const std::string& why) {
+  stage_ = Stage::Failed;
+  form_.sCommNo();
+  canvas_.sScalV();
+  program_.beep();
+  canvas_.printAt(0, 30, why);
+  canvas_.printAt(0, 40, "Esc = uscita dal programma.");
+  form_.refresh();
+  form_.focusKeyBox();
+}
+
+std::string ProfilesScreen::finishingText() const {
+  const int kind = job_->gears[static_cast<std::size_t>(g_)].finishKind;
+  if (kind == 0) return "taglio d'utensile";
+  return kind == 2 ? "sbarbatura" : "rettifica";
+}
+
+void ProfilesScreen::page() {
+  canvas_.sScalV();
+  canvas_.setColor(frame::kBlack);
+}
+
+void ProfilesScreen::showCommands() {
+  stage_ = Stage::Commands;
+  page();
+  const bool pair = job_->okel.isPair();
+  form_.sCommSi(button_[kData]);
+  form_.setLabelVisible(captionLabel_[0], true);
+  form_.setLabelVisible(captionLabel_[1], true);
+  form_.setButtonCaption(button_[kSwitch], pair ? (g_ == 1 ? "pignone 1" : "ruota 2 esterna") : "dentatura singola",
+                         kCommandKey + kSwitch);
+  form_.setButtonEnabled(button_[kSwitch], pair);
+  form_.setButtonCaption(button_[kFinishing], finishingText(), kCommandKey + kFinishing);
+  form_.setButtonEnabled(button_[kFinishing], gear().finishKind != 0);
+  canvas_.printAt(0, kTop, gearName(job_->okel, g_) + "           -           Z =" + fVq(gear().ws.z));
+  if (finishingView_[g_]) canvas_.printAt(0, kTop + 6, "Opzione di lavorazione:  " + finishingText());
+  form_.refresh();
+  form_.focusKeyBox();
+}
+
+void ProfilesScreen::message(const std::string& text, double y) {
+  canvas_.setColor(frame::kRed);
+  canvas_.printAt(0, y, text);
+  canvas_.setColor(frame::kBlack);
+  form_.refresh();
+}
+
+// ---- keys ----
+
+void ProfilesScreen::onKey(int key) {
+  if (key >= kCommandKey && key < kCommandKey + kCommandCount) return onCommand(key - kCommandKey);
+  if (key == kKeyEsc) return program_.end();
+  key = frame::upperKey(key);
+  if (waitEnd_) return program_.end();
+  switch (stage_) {
+    case Stage::Confirm:
+      return confirmData();
+    case Stage::Control:
+      return control(key);
+    case Stage::Page:
+    case Stage::Note:
+      return showCommands();
+    default:
+      return;
+  }
+}
+
+bool ProfilesScreen::onBoxKey(int box, int key) {
+  if (box != box_) return false;
+  if (key == kKeyEsc) {
+    program_.end();
+    return true;
+  }
+  if (key != kKeyEnter) {
+    if (proposal_) {
+      proposal_ = false;
+      form_.setBoxText(box_, "");
+    }
+    return false;
+  }
+  proposal_ = false;
+  switch (stage_) {
+    case Stage::Option: acceptOption(); break;
+    case Stage::Hf0: acceptHf0(); break;
+    case Stage::Rho: acceptRho(); break;
+    default: break;
+  }
+  return true;
+}
+
+void ProfilesScreen::onCommand(int c) {
+  if (!job_ || stage_ == Stage::Failed) {
+    if (c == kEnd) program_.end();
+    return;
+  }
+  if (waitEnd_) return program_.end();
+  const bool confirmed = job_->toolDataConfirmed[static_cast<std::size_t>(g_)];
+  switch (c) {
+    case kSwitch: return switchGear();
+    case kFinishing: return toggleFinishing();
+    case kNote: return showNote();
+    case kEnd: return program_.end();
+    case kData:
+      if (finishingView_[g_]) return startOther("groundprof", true);
+      return openData();
+    case kTip:
+      if (!confirmed) return message("      Mancano i dati complementari!", 100);
+      return message("La spoglia di testa non è ancora disponibile in questa versione.", 100);
+    case kRoot:
+      if (!confirmed) return message("      Mancano dati complementari!", 100);
+      return message("La spoglia di piede non è ancora disponibile in questa versione.", 100);
+    case kControl:
+      if (!confirmed) return message("      Mancano dati complementari!", 100);
+      return openControl();
+    default: return;
+  }
+}
+
+// ---- commands ----
+
+void ProfilesScreen::switchGear() {
+  const OkelData& d = job_->okel;
+  if (!d.isPair()) return;
+  if (d.isInternal() && g_ == 1) return startOther("intform", true);
+  form_.setButtonEnabled(button_[kData], true);
+  ++job_->counter;
+  canvas_.setHeaderLine(job_->heading());
+  g_ = 3 - g_;
+  tooling::ToolGear& t = gear();
+  tooling::s1200(t);
+  if (!t.tipRelief || t.alfaSpf0 == 0) tooling::clearTipRelief(t);
+  if (!t.rootRelief || t.alfaSpa0 == 0) tooling::clearRootRelief(t);
+  showCommands();
+}
+
+void ProfilesScreen::toggleFinishing() {
+  if (gear().finishKind == 0) return;
+  form_.setButtonEnabled(button_[kData], true);
+  ++job_->counter;
+  canvas_.setHeaderLine(job_->heading());
+  if (!finishingView_[g_] && !job_->machiningReady(g_)) {
+    showCommands();
+    const std::string kind = gear().finishKind == 2 ? "sbarbatura" : "rettifica";
+    message("Per la ruota in questione l'analisi di " + kind + " non è possibile perché non sono", 100);
+    const bool pair = job_->okel.isPair();
+    message(std::string("stati stabiliti i dati di lavorazione. Battere Esc per tornare a Okel e provvedere") +
+                (pair ? "" : "."),
+            106);
+    if (pair) message("oppure commutare la ruota in esame.", 112);
+    return;
+  }
+  finishingView_[g_] = !finishingView_[g_];
+  showCommands();
+}
+
+void ProfilesScreen::showNote() {
+  form_.sCommNo();
+  page();
+  stage_ = Stage::Note;
+  canvas_.printAt(0, kTop, "Note:  profiles tratta una dentatura alla volta; i dati dell'altra ruota restano in memoria.");
+  form_.refresh();
+  form_.focusKeyBox();
+}
+
+// ---- complementary data ----
+
+void ProfilesScreen::askBox(const std::string& label, const std::string& proposal) {
+  form_.setLabelText(boxLabel_, label);
+  form_.setLabelVisible(boxLabel_, true);
+  form_.setBoxText(box_, proposal);
+  form_.setBoxVisible(box_, true);
+  proposal_ = !proposal.empty();
+  form_.refresh();
+  form_.focusBox(box_);
+}
+
+void ProfilesScreen::openData() {
+  tooling::ToolGear& t = gear();
+  form_.sCommNo();
+  page();
+  if (t.rootRelief) {
+    message("Causa riesame dati complementari, i dati di spoglia di piede sono azzerati.", 100);
+    tooling::clearRootRelief(t);
+  }
+  stage_ = Stage::Option;
+  askBox(" Opzione preliminare per gli input di spoglia:  1 se di un creatore già noto,  2 se di dentatura",
+         fVq(option_));
+}
+
+void ProfilesScreen::acceptOption() {
+  std::string text = form_.boxText(box_);
+  const double v = fp(text);
+  if (v != 1 && v != 2) return form_.setBoxText(box_, "");
+  option_ = static_cast<int>(v);
+  form_.setButtonEnabled(button_[kFinishing], false);
+  tooling::ToolGear& t = gear();
+  tooling::reopenComplementaryData(t);
+  switch (t.toolForm) {
+    case 0: {
+      stage_ = Stage::Hf0;
+      const bool known = job_->toolDataConfirmed[static_cast<std::size_t>(g_)] || t.Hf0Mn != 0;
+      return askBox("Hf0/Mn  dedendum dell'utensile (click per correggere)", known ? fVq(fq12(t.Hf0Mn)) : "");
+    }
+    case 1:
+    case 2: {
+      page();
+      message(std::string("Sono già stati assunti in Okel dati d'utensile per ") +
+                  (t.toolForm == 1 ? "semitopping." : "topping."),
+              kTop);
+      message("Resta da stabilire il raggio di raccordo al piede dell'utensile.", kTop + 6);
+      if (t.toolForm == 2) message("(Attenzione a non eccedere specie per alti Z.)", kTop + 12);
+      stage_ = Stage::Rho;
+      const std::string label = t.toolForm == 1 ? "ro_f0/Mn    Raggio di raccordo degli smussi al piede dell'utensile"
+                                                : "ro_f0/Mn    Raggio di raccordo laterale al piede dell'utensile";
+      return askBox(label, t.rhoF0sMn != 0 ? fVq(fq12(t.rhoF0sMn)) : "");
+    }
+    default: {
+      const tooling::ToolRefusal r = tooling::sSemit(t);
+      if (r != tooling::ToolRefusal::None) {
+        showCommands();
+        return message(tooling::refusalText(r), 100);
+      }
+      job_->toolDataConfirmed[static_cast<std::size_t>(g_)] = true;
+      return showCommands();
+    }
+  }
+}
+
+void ProfilesScreen::acceptHf0() {
+  tooling::ToolGear& t = gear();
+  std::string text = form_.boxText(box_);
+  t.Hf0Mn = fq12(fp(text));
+  form_.setBoxText(box_, fVq(t.Hf0Mn));
+  t.ChMn = fq3(t.Hf0Mn - ((t.Da - t.ws.d) / (2 * t.ws.Mn) - t.xg0));
+  message("Ch/Mn  gioco fra testa dente e piede utensile a fine taglio =" + fVq(t.ChMn), kTop + 6);
+  stage_ = Stage::Rho;
+  askBox("ro_f0/Mn  raggio arrotondamento piede utensile", t.rhoF0Mn != 0 ? fVq(fq12(t.rhoF0Mn)) : "");
+}
+
+void ProfilesScreen::acceptRho() {
+  tooling::ToolGear& t = gear();
+  std::string text = form_.boxText(box_);
+  const double v = fq12(fp(text));
+  if (t.toolForm == 0) {
+    const double max = tooling::fullRootRadius(t);
+    if (v > max) {
+      form_.setBoxText(box_, fVq(v) + "  Eccessivo! - Max. (senza spoglia di testa) = " + fVq(fq5(max)));
+      return;
+    }
+    t.rhoF0Mn = v;
+    t.fullRootRadius = v == max;
+  } else {
+    if (v < 0) return form_.setBoxText(box_, "");
+    t.rhoF0sMn = v;
+    t.rhoF0Mn = v;
+  }
+  form_.setBoxText(box_, fVq(v));
+  message(kConfirm, 100);
+  stage_ = Stage::Confirm;
+  form_.focusKeyBox();
+}
+
+void ProfilesScreen::confirmData() {
+  tooling::ToolGear& t = gear();
+  if (t.toolForm != 0) {
+    const tooling::ToolRefusal r = tooling::sSemit(t);
+    if (r != tooling::ToolRefusal::None) {
+      showCommands();
+      return message(tooling::refusalText(r), 100);
+    }
+  }
+  job_->toolDataConfirmed[static_cast<std::size_t>(g_)] = true;
+  showCommands();
+}
+
+// ---- control ----
+
+void ProfilesScreen::openControl() {
+  tooling::ToolGear& t = gear();
+  if (!t.tipRelief) tooling::clearTipRelief(t);
+  if (!t.rootRelief) tooling::clearRootRelief(t);
+  t.rack = tooling::s1300(t);
+  form_.sCommNo();
+  page();
+  stage_ = Stage::Control;
+  form_.setLabelText(boxLabel_, kControlChoice);
+  form_.setLabelVisible(boxLabel_, true);
+  form_.refresh();
+  form_.focusKeyBox();
+}
+
+void ProfilesScreen::control(int key) {
+  switch (key) {
+    case '1': return showToolPage();
+    case '2': return printData();
+    case '3': return printCoordinates();
+    case '4': return writeTotAndPlot();
+    default: return;
+  }
+}
+
+void ProfilesScreen::drawLines(const std::vector<ReportLine>& lines, double y) {
+  for (const ReportLine& l : lines) {
+    canvas_.sLxy(0, y);
+    if (l.greek) canvas_.sLq(l.greek);
+    canvas_.print(l.label);
+    if (!l.value.empty()) canvas_.printAt(kValueX, y, l.value);
+    y += canvas_.lineHeight();
+  }
+}
+
+void ProfilesScreen::showToolPage() {
+  form_.sLabNo();
+  page();
+  stage_ = Stage::Page;
+  canvas_.printAt(0, 6, kReportTitle);
+  canvas_.line(0, 11, 170, 11);
+  drawLines(toolPage(gear(), gearName(job_->okel, g_)), 16);
+  form_.refresh();
+  form_.focusKeyBox();
+}
+
+namespace {
+// A caption of 90 characters or more is split after the first blank from character 70.
+std::vector<std::string> captionLines(const std::string& s) {
+  if (s.size() < 90) return {s};
+  std::size_t cut = s.find(' ', 69);
+  if (cut == std::string::npos) cut = 89;
+  return {s.substr(0, cut + 1), s.substr(cut + 1)};
+}
+}  // namespace
+
+void ProfilesScreen::printData() {
+  canvas_.startSheet(frame::UserScale{0, 0, 190, 277}, frame::FontSpec{"Times New Roman", 12, false});
+  double y = 10;
+  canvas_.printAt(0, y, kPrintTitle);
+  y += 7;
+  canvas_.printAt(0, y, job_->heading());
+  for (const std::string& l : captionLines(job_->okel.pair.sigla)) {
+    y += 6;
+    canvas_.printAt(0, y, l);
+  }
+  y += 10;
+  for (const ReportLine& l : toolPage(gear(), gearName(job_->okel, g_))) {
+    canvas_.sLxy(0, y);
+    if (l.greek) canvas_.sLq(l.greek);
+    canvas_.print(l.label);
+    if (!l.value.empty()) canvas_.printAt(kValueX, y, l.value);
+    y += 6;
+  }
+  canvas_.endDocument();
+  program_.flushPrint();
+  canvas_.setDevice(frame::Device::Screen);
+  message("Stampa dei dati eseguita.", 100);
+}
+
+void ProfilesScreen::printCoordinates() {
+  const tooling::ToolGear& t = gear();
+  const tooling::RackCoordinates& r = t.rack;
+  const double mn = t.ws.Mn;
+  canvas_.startSheet(frame::UserScale{0, 0, 190, 277}, frame::FontSpec{"Times New Roman", 12, false});
+  double y = 10;
+  canvas_.printAt(0, y, kPrintTitle);
+  y += 7;
+  canvas_.printAt(0, y, job_->heading());
+  y += 4;
+  canvas_.line(0, y, 180, y);
+  y += 7;
+  canvas_.printAt(0, y, gearName(job_->okel, g_) + "      Z =" + fVq(t.ws.z));
+  y += 7;
+  canvas_.printAt(0, y, "TAGLIENTE  DENTIERA:   COORDINATE  DEL  VANO");
+  y += 6;
+  canvas_.printAt(0, y, "Ascisse:  ±   per destra e sinistra.   Ordinate:  negative in addendum dentiera.");
+  y += 8;
+  canvas_.printAt(115, y, "x");
+  canvas_.printAt(150, y, "y");
+  const auto point = [&](const std::string& label, const tooling::RackPoint& p) {
+    y += 6;
+    canvas_.printAt(0, y, label);
+    canvas_.printAt(100, y, fVq(fq8(p.x * mn)));
+    canvas_.printAt(135, y, fVq(fq8(p.y * mn)));
+  };
+  const auto value = [&](const std::string& label, const std::string& v) {
+    y += 6;
+    canvas_.printAt(0, y, label);
+    canvas_.printAt(100, y, v);
+  };
+  const auto rule = [&] {
+    y += 2;
+    canvas_.line(0, y, 180, y);
+  };
+  point("Mezzeria testa tagliente", r.tipMiddle);
+  rule();
+  point("Coordinate centro arco testa", r.tipArcCentre);
+  point("Punto partenza arco testa", r.tipArcStart);
+  value("Arco testa:   raggio", fVq(fq8(t.ws.roA0Mn * mn)));
+  point("Punto finale arco testa", r.tipArcEnd);
+  rule();
+  point("Termine tratto rettilineo event. protuberanza", r.protuberanceEnd);
+  point("Termine eventuale spoglia (per piede ruota)", r.rootReliefEnd);
+  value("Estremi vano su linea riferimento", "2 x =" + fVq(fq8(std::numbers::pi * mn / 2)));
+  point("Inizio eventuale spoglia (per testa ruota)", r.tipReliefStart);
+  point("Inizio eventuale semitopping", r.semitoppingStart);
+  rule();
+  point("Inizio arco piede dentiera", r.rootArcStart);
+  const double rho = t.toolForm == 1 || t.toolForm == 2 ? t.rhoF0sMn : t.rhoF0Mn;
+  value("Arco piede:   raggio", fVq(fq8(rho * mn)));
+  point("Termine arco piede", r.rootArcEnd);
+  point("Coordinate centro arco piede", r.rootArcCentre);
+  rule();
+  point("Mezzeria piede vano dentiera", r.rootMiddle);
+  rule();
+  canvas_.endDocument();
+  program_.flushPrint();
+  canvas_.setDevice(frame::Device::Screen);
+  message("Stampa delle coordinate eseguita.", 100);
+}
+
+void ProfilesScreen::writeTotAndPlot() {
+  if (auto err = writeTot(".", kTotFileName, totOf(*job_, g_), TotLayout::Tool)) return message(err->message(), 100);
+  startOther("profplot", false);
+}
+
+void ProfilesScreen::startOther(const std::string& name, bool waitForEnd) {
+  if (auto err = writeHandoff(handoffForStart(*job_, g_))) return message(err->message(), 100);
+  const auto r = program_.startViewer(name);
+  if (!r.ok) return message(r.message, 100);
+  if (!waitForEnd) return;
+  form_.sCommNo();
+  page();
+  waitEnd_ = true;
+  canvas_.printAt(0, 60, "             Battere Invio");
+  form_.refresh();
+  form_.focusKeyBox();
+}
+
+}  // namespace okel::profiles
