@@ -54,3 +54,83 @@ TEST(ProfilesE2E, ToolPageOfTheGroundPinion) {
   for (const char* s : {"PIGNONE 1", "Z = 12", "0,60005584", "0,68776997", "0,55619877", "0,135", "0,464"})
     EXPECT_NE(r.dump.find(s), std::string::npos) << s << "\n" << r.dump;
 }
+
+// Control 4: TOT in four lines of 3, 15, 6 and 8 values, the hand-off for the
+// profile plot (gear 1, one more processing), OKEL untouched.
+TEST(ProfilesE2E, TotAndHandOffForTheProfilePlot) {
+  TempDir dir;
+  test::writeJob(dir, groundPinionPair(), HandoffRecord{1, 4, 400, 1, 0, 1, 0});
+  const std::string okelBefore = dir.read("OKEL");
+  const ProfilesRun r = runProfiles(dir, std::string(kPinionData) + "{click:controllo}4");
+  EXPECT_EQ(r.result.out, "start: profplot\n");
+  std::istringstream in(dir.read("TOT"));
+  std::string line;
+  std::vector<int> counts;
+  while (std::getline(in, line)) {
+    int commas = 0;
+    bool quoted = false;
+    for (char c : line) {
+      if (c == '"') quoted = !quoted;
+      commas += !quoted && c == ',';
+    }
+    counts.push_back(commas + 1);
+  }
+  EXPECT_EQ(counts, (std::vector<int>{3, 15, 6, 8}));
+  auto tot = readTot(dir.path(), "TOT");
+  ASSERT_TRUE(tot);
+  EXPECT_EQ(tot->gearName, "PIGNONE 1");
+  EXPECT_DOUBLE_EQ(tot->Hf0Mn, 1.25);
+  EXPECT_DOUBLE_EQ(tot->rhoF0Mn, 0.2);
+  EXPECT_DOUBLE_EQ(tot->roA0Mn, 0.38);
+  EXPECT_EQ(tot->DaTopping, 0);
+  EXPECT_EQ(tot->rootArcY1, 0);
+  EXPECT_EQ(tot->alfaSpf0, 0);
+  EXPECT_EQ(tot->alfaSpa0, 0);
+  EXPECT_NE(tot->header.find("Elaborazione n."), std::string::npos);
+  auto h = readHandoff(dir.path());
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->params[4], 1);
+  EXPECT_EQ(h->record.modCount, 5);
+  EXPECT_EQ(h->record.curGear, 1);
+  EXPECT_EQ(dir.read("OKEL"), okelBefore);
+}
+
+// The commands by the job: a single gear, a gear without finishing, an internal
+// pair with gear 1 current, the machining details not established.
+TEST(ProfilesE2E, CommandsByTheJob) {
+  {
+    TempDir dir;
+    test::writeJob(dir, test::mesysSingleGear(), HandoffRecord{1, 1, 400, 1, 0, 0, 0});
+    const ProfilesRun r = runProfiles(dir, "");
+    EXPECT_NE(r.dump.find("dentatura singola"), std::string::npos) << r.dump;
+    EXPECT_NE(r.dump.find("RUOTA CILINDRICA"), std::string::npos);
+    EXPECT_NE(r.dump.find("taglio d'utensile"), std::string::npos);
+  }
+  {
+    TempDir dir;
+    test::writeJob(dir, test::internalPair(), HandoffRecord{1, 1, 400, 1, 0, 1, 0});
+    const ProfilesRun r = runProfiles(dir, "{click:pignone 1}");
+    EXPECT_EQ(r.result.out, "start: intform\n");
+    EXPECT_NE(r.dump.find("Battere Invio"), std::string::npos);
+    auto h = readHandoff(dir.path());
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->params[4], 1);
+    EXPECT_EQ(h->record.curGear, 1);
+  }
+  {
+    TempDir dir;
+    test::writeJob(dir, groundPinionPair(), HandoffRecord{1, 1, 400, 1, 0, 0, 0});
+    const ProfilesRun r = runProfiles(dir, "{click:rettifica}");
+    EXPECT_NE(r.dump.find("l'analisi di rettifica non è possibile"), std::string::npos) << r.dump;
+    EXPECT_NE(r.dump.find("oppure commutare la ruota in esame."), std::string::npos);
+  }
+}
+
+// An OKEL missing: a message, Esc ends, nothing written.
+TEST(ProfilesE2E, MissingOkel) {
+  TempDir dir;
+  ASSERT_FALSE(writeHandoff(HandoffRecord{1, 1, 400, 1, 0, 0, 0}, dir.path()));
+  const ProfilesRun r = runProfiles(dir, "{Esc}");
+  EXPECT_NE(r.dump.find("OKEL"), std::string::npos) << r.dump;
+  EXPECT_FALSE(std::filesystem::exists(dir / "TOT"));
+}
