@@ -157,6 +157,7 @@ bool ProfilesScreen::onBoxKey(int box, int key) {
     case Stage::Option: acceptOption(); break;
     case Stage::Hf0: acceptHf0(); break;
     case Stage::Rho: acceptRho(); break;
+    case Stage::U0: acceptU0(); break;
     default: break;
   }
   return true;
@@ -329,6 +330,31 @@ void ProfilesScreen::acceptRho() {
     t.rhoF0Mn = v;
   }
   form_.setBoxText(box_, fVq(v));
+  if (t.toolForm == 0 && t.U0Mn != 0) {
+    stage_ = Stage::U0;
+    return askBox("Angolo d'incidenza del tratto rettilineo al termine dell'arco di raggio ro_a0", fVq(fq5(t.u0Angle)));
+  }
+  askConfirmation();
+}
+
+// The protuberance flank must stay flatter than the main flank: at u0 = alfa_n
+// the rack coordinates of its end are infinite, beyond it the segment is negative.
+void ProfilesScreen::acceptU0() {
+  tooling::ToolGear& t = gear();
+  std::string text = form_.boxText(box_);
+  const double v = fq5(fp(text));
+  if (v < 0 || v >= t.ws.alfaN) {
+    program_.beep();
+    form_.setBoxText(box_, fVq(v) + ":  Errato!  Deve essere < alfa_n");
+    proposal_ = true;
+    return;
+  }
+  t.u0Angle = v;
+  form_.setBoxText(box_, fVq(v));
+  askConfirmation();
+}
+
+void ProfilesScreen::askConfirmation() {
   message(kConfirm, 100);
   stage_ = Stage::Confirm;
   form_.focusKeyBox();

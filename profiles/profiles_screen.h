@@ -25,7 +25,7 @@ class ProfilesScreen {
 
  private:
   enum Command { kSwitch, kFinishing, kNote, kEnd, kData, kTip, kRoot, kControl, kCommandCount };
-  enum class Stage { Failed, Commands, Option, Hf0, Rho, Confirm, Control, Page, Note, Ended };
+  enum class Stage { Failed, Commands, Option, Hf0, Rho, U0, Confirm, Control, Page, Note, Ended };
 
   void createControls();
   void showCommands();
@@ -40,6 +40,8 @@ class ProfilesScreen {
   void acceptOption();
   void acceptHf0();
   void acceptRho();
+  void acceptU0();
+  void askConfirmation();
   void confirmData();
   void openControl();
   void control(int key);

@@ -134,3 +134,26 @@ TEST(ProfilesE2E, MissingOkel) {
   EXPECT_NE(r.dump.find("OKEL"), std::string::npos) << r.dump;
   EXPECT_FALSE(std::filesystem::exists(dir / "TOT"));
 }
+
+// The protuberance flank angle u0 is taken only below alfa_n: at alfa_n the
+// rack coordinates of the protuberance end would be infinite.
+TEST(ProfilesE2E, ProtuberanceAngleBelowThePressureAngle) {
+  OkelData d = groundPinionPair();
+  d.gear1.U0Mn = 0.05;
+  struct Case {
+    const char* u0;
+    bool taken;
+    double value;
+  } cases[] = {{"20", false, 0}, {"25", false, 0}, {"-1", false, 0}, {"19,9", true, 19.9}, {"0", true, 0}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    test::writeJob(dir, d, HandoffRecord{1, 4, 400, 1, 0, 1, 0});
+    const ProfilesRun r = runProfiles(dir, "{click:dati complementari}1{Enter}{Enter}{Enter}" + std::string(c.u0) +
+                                               "{Enter}" + (c.taken ? "{Enter}{click:controllo}4" : ""));
+    EXPECT_EQ(r.dump.find("Deve essere < alfa_n") == std::string::npos, c.taken) << c.u0 << "\n" << r.dump;
+    if (!c.taken) continue;
+    auto tot = readTot(dir.path(), "TOT");
+    ASSERT_TRUE(tot) << c.u0;
+    EXPECT_DOUBLE_EQ(tot->u0Angle, c.value) << c.u0;
+  }
+}
