@@ -8,6 +8,8 @@
 #include "common/files/okel.h"
 #include "common/files/tot.h"
 #include "output/e2e_support.h"
+#include "support/pdf_content.h"
+#include "support/print_files.h"
 
 using namespace okel;
 using okel::test::runProgram;
@@ -156,4 +158,25 @@ TEST(ProfilesE2E, ProtuberanceAngleBelowThePressureAngle) {
     ASSERT_TRUE(tot) << c.u0;
     EXPECT_DOUBLE_EQ(tot->u0Angle, c.value) << c.u0;
   }
+}
+
+// Control 2 prints the data with both headings, control 3 the rack coordinates
+// of the tool space in millimetres.
+TEST(ProfilesE2E, PrintedDataAndRackCoordinates) {
+  TempDir dir;
+  test::writeJob(dir, groundPinionPair(), HandoffRecord{1, 4, 400, 1, 0, 1, 0});
+  runProfiles(dir, std::string(kPinionData) + "{click:controllo}2");
+  auto pdfs = test::printedPdfs(dir / "stampe");
+  ASSERT_EQ(pdfs.size(), 1u);
+  std::string text = test::pdfText(dir.read(std::filesystem::relative(pdfs[0].path, dir.path()).string()));
+  EXPECT_NE(text.find("COMPLEMENTO  A  DATI  OKEL"), std::string::npos) << text;
+  EXPECT_NE(text.find("Elaborazione n."), std::string::npos) << text;
+  EXPECT_NE(text.find("0,68776997"), std::string::npos) << text;
+  std::filesystem::remove(pdfs[0].path);
+  runProfiles(dir, std::string(kPinionData) + "{click:controllo}3");
+  pdfs = test::printedPdfs(dir / "stampe");
+  ASSERT_EQ(pdfs.size(), 1u);
+  text = test::pdfText(dir.read(std::filesystem::relative(pdfs[0].path, dir.path()).string()));
+  EXPECT_NE(text.find("Punto partenza arco testa"), std::string::npos) << text;
+  EXPECT_NE(text.find("-3,75"), std::string::npos) << text;
 }
