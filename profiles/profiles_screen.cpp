@@ -232,7 +232,30 @@ void ProfilesScreen::showNote() {
   form_.sCommNo();
   page();
   stage_ = Stage::Note;
-  canvas_.printAt(0, kTop, "Note:  profiles tratta una dentatura alla volta; i dati dell'altra ruota restano in memoria.");
+  static const char* const kNote[] = {
+      "Programma « profiles » per la definizione degli utensili.",
+      "Per ingranaggi interni, il clik sulla prima casella accede istantaneamente al programma « intform ».",
+      "Per denti esterni « profiles » serve a definire in modo esauriente i dati di creatore o dentiera-utensile,",
+      "comprese le eventuali spoglie di profilo. Per utensili pre-sbarbatori o pre-rettificatori le spoglie di",
+      "taglio, uniformando il sovrammetallo, predispongono le spoglie apportate nella lavorazione finale.",
+      "Per questa si accede al programma « groundprof »: click sulle opzioni di lavorazione che seleziona",
+      "sbarbatura o rettifica, seguito dal click sui dati complementari.",
+      "Si può giostrare con tutta facilità fra i detti programmi e Okel mediante Invio e Esc.",
+      "I dati di Okel restano inalterati, ma vi si aggiungono i dati complementari.",
+      "Nell'uso di profiles, per rinunciare a una spoglia interromperne gli input e cliccare il controllo.",
+      "Invio o click dopo ogni output di dati in video fa proseguire l'output generale.",
+      "Se si commuta la dentatura in esame, i dati di taglio, i dati complementari e i dati di spoglia",
+      "dell'altra ruota restano in memoria, finché si resta in profiles trattando i dati di utensile.",
+      "Nel grafico dell'inviluppo di taglio compare il profilo di sbarbatura o rettifica, senza spoglie,",
+      "da confrontare con l'andamento delle spoglie di taglio (zoomare se necessario).",
+      "La definzione delle spoglie finali permetterà di sovrapporvi il grafico stampato da groundprof.",
+      "Si legga il file « Prof_H » sulla gestione dei programmi per spoglie di profilo.",
+  };
+  double y = kTop;
+  for (const char* l : kNote) {
+    canvas_.printAt(0, y, l);
+    y += canvas_.lineHeight();
+  }
   form_.refresh();
   form_.focusKeyBox();
 }

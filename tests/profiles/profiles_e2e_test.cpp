@@ -107,6 +107,10 @@ TEST(ProfilesE2E, CommandsByTheJob) {
     EXPECT_NE(r.dump.find("dentatura singola"), std::string::npos) << r.dump;
     EXPECT_NE(r.dump.find("RUOTA CILINDRICA"), std::string::npos);
     EXPECT_NE(r.dump.find("taglio d'utensile"), std::string::npos);
+    const ProfilesRun note = runProfiles(dir, "{click:note}");
+    EXPECT_NE(note.dump.find("Prof_H"), std::string::npos) << note.dump;
+    const ProfilesRun back = runProfiles(dir, "{click:note}x");
+    EXPECT_EQ(back.dump.find("Prof_H"), std::string::npos) << back.dump;
   }
   {
     TempDir dir;
