@@ -128,7 +128,7 @@ void ProfilesScreen::onKey(int key) {
   if (waitEnd_) return program_.end();
   switch (stage_) {
     case Stage::Confirm:
-      return confirmData();
+      return confirming_ == Stage::TipAlfa ? runTip() : confirmData();
     case Stage::Control:
       return control(key);
     case Stage::Page:
@@ -158,6 +158,8 @@ bool ProfilesScreen::onBoxKey(int box, int key) {
     case Stage::Hf0: acceptHf0(); break;
     case Stage::Rho: acceptRho(); break;
     case Stage::U0: acceptU0(); break;
+    case Stage::TipH: acceptTipH(); break;
+    case Stage::TipAlfa: acceptTipAlfa(); break;
     default: break;
   }
   return true;
@@ -180,7 +182,8 @@ void ProfilesScreen::onCommand(int c) {
       return openData();
     case kTip:
       if (!confirmed) return message("      Mancano i dati complementari!", 100);
-      return message("La spoglia di testa non è ancora disponibile in questa versione.", 100);
+      if (option_ == 1) return openTip();
+      return message("La spoglia di testa per input di dentatura non è ancora disponibile.", 100);
     case kRoot:
       if (!confirmed) return message("      Mancano dati complementari!", 100);
       return message("La spoglia di piede non è ancora disponibile in questa versione.", 100);
@@ -378,6 +381,7 @@ void ProfilesScreen::acceptU0() {
 }
 
 void ProfilesScreen::askConfirmation() {
+  confirming_ = stage_;
   message(kConfirm, 100);
   stage_ = Stage::Confirm;
   form_.focusKeyBox();
@@ -394,6 +398,80 @@ void ProfilesScreen::confirmData() {
   }
   job_->toolDataConfirmed[static_cast<std::size_t>(g_)] = true;
   showCommands();
+}
+
+// ---- tip relief ----
+
+void ProfilesScreen::openTip() {
+  tooling::ToolGear& t = gear();
+  t.tipRelief = false;
+  form_.sCommNo();
+  page();
+  stage_ = Stage::TipH;
+  askBox(" Hspf0  Dedendum utensile a inizio spoglia /Mn  (Hspf0 < 0 se in addendum)",
+         t.Hspf0Mn != 0 ? fVq(fq12(t.Hspf0Mn)) : "");
+}
+
+void ProfilesScreen::acceptTipH() {
+  tooling::ToolGear& t = gear();
+  std::string text = form_.boxText(box_);
+  double v = fq12(fp(text));
+  std::string shown = fVq(v);
+  if (t.Hpf0Mn > 0 && v > t.Hpf0Mn) {
+    form_.setBoxText(box_, shown + "  valore errato: limite di spoglia esterno a quello di semitopping!");
+    t.Hspf0Mn = 0;
+    proposal_ = true;
+    return;
+  }
+  if (t.Hpf0Mn > 0 && t.Hpf0Mn - v < 0.075) shown += "  limite di spoglia prossimo a quello di semitopping!";
+  t.Hspf0Mn = v;
+  form_.setBoxText(box_, shown);
+  message(" Hspf0 /Mn =" + fVq(v), kTop);
+  stage_ = Stage::TipAlfa;
+  askBox(" alfa_spf0  Angolo profilo utensile per spoglia ( > alfa_n !)", t.alfaSpf0 != 0 ? fVq(fq8(t.alfaSpf0)) : "");
+}
+
+void ProfilesScreen::acceptTipAlfa() {
+  tooling::ToolGear& t = gear();
+  std::string text = form_.boxText(box_);
+  const double v = fq8(fp(text));
+  if (v <= t.ws.alfaN) {
+    form_.setBoxText(box_, fVq(v) + ":  Errato!  Deve essere > alfa_n  -  Si può introdurre direttamente il valore corretto");
+    proposal_ = true;
+    return;
+  }
+  t.alfaSpf0 = v;
+  form_.setBoxText(box_, fVq(v));
+  askConfirmation();
+}
+
+void ProfilesScreen::runTip() {
+  tooling::ToolGear& t = gear();
+  const tooling::ToolRefusal r = tooling::sTesta(t);
+  if (r != tooling::ToolRefusal::None) {
+    tooling::clearTipRelief(t);
+    showCommands();
+    return message(tooling::refusalText(r), 100);
+  }
+  t.tipRelief = true;
+  t.rack = tooling::s1300(t);
+  form_.sLabNo();
+  page();
+  stage_ = Stage::Page;
+  canvas_.printAt(0, 6, "UTENSILE  PER  SPOGLIA  DI  TESTA  DELLA  DENTATURA");
+  std::vector<ReportLine> l;
+  l.push_back({'a', "spf0 =", degrees(t.alfaSpf0)});
+  l.push_back({0, "Hspf0 =", mmMn(t.Hspf0Mn * t.ws.Mn, t.Hspf0Mn)});
+  if (t.SpaN <= 0) {
+    l.push_back({0, "L'utensile non fa la spoglia sulla dentatura in questione.", ""});
+  } else {
+    l.push_back({0, "Inizio tratto di evolvente spogliato su  Dspa =" + fVq(fq3(t.Dspa)), ""});
+    l.push_back({0, "SpaN =" + fVq(fq3(t.SpaN)) + ",  SpaT =" + fVq(fq3(t.SpaT)), ""});
+    if (t.toolForm == 0 || t.toolForm == 2) l.push_back({0, "S-aN0 =" + fVq(fq3(t.SaN0)), ""});
+  }
+  drawLines(l, 16);
+  form_.refresh();
+  form_.focusKeyBox();
 }
 
 // ---- control ----

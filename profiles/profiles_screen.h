@@ -25,7 +25,7 @@ class ProfilesScreen {
 
  private:
   enum Command { kSwitch, kFinishing, kNote, kEnd, kData, kTip, kRoot, kControl, kCommandCount };
-  enum class Stage { Failed, Commands, Option, Hf0, Rho, U0, Confirm, Control, Page, Note, Ended };
+  enum class Stage { Failed, Commands, Option, Hf0, Rho, U0, TipH, TipAlfa, Confirm, Control, Page, Note, Ended };
 
   void createControls();
   void showCommands();
@@ -42,6 +42,10 @@ class ProfilesScreen {
   void acceptRho();
   void acceptU0();
   void askConfirmation();
+  void openTip();
+  void acceptTipH();
+  void acceptTipAlfa();
+  void runTip();
   void confirmData();
   void openControl();
   void control(int key);
@@ -71,7 +75,8 @@ class ProfilesScreen {
   int option_ = 1;              // relief input option
   bool finishingView_[3] = {};  // by gear
   bool proposal_ = false;       // the box shows a proposal: typing replaces it
-  bool waitEnd_ = false;        // another program started: the next key ends
+  bool waitEnd_ = false;
+  Stage confirming_ = Stage::Rho;  // what the confirmation runs        // another program started: the next key ends
 };
 
 }  // namespace okel::profiles

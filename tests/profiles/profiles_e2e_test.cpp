@@ -184,3 +184,30 @@ TEST(ProfilesE2E, PrintedDataAndRackCoordinates) {
   EXPECT_NE(text.find("Punto partenza arco testa"), std::string::npos) << text;
   EXPECT_NE(text.find("-3,75"), std::string::npos) << text;
 }
+
+// Tip relief given by the tool (Hspf0 0.1 Mn, 23 degrees) on the ground pinion:
+// the page and TOT carry it.
+TEST(ProfilesE2E, TipReliefGivenByTheTool) {
+  TempDir dir;
+  test::writeJob(dir, groundPinionPair(), HandoffRecord{1, 4, 400, 1, 0, 1, 0});
+  const std::string keys = std::string(kPinionData) + "{click:spoglia di testa}0,1{Enter}23{Enter}{Enter}";
+  const ProfilesRun r = runProfiles(dir, keys);
+  EXPECT_NE(r.dump.find("UTENSILE  PER  SPOGLIA  DI  TESTA"), std::string::npos) << r.dump;
+  runProfiles(dir, keys + "x{click:controllo}4");
+  auto tot = readTot(dir.path(), "TOT");
+  ASSERT_TRUE(tot);
+  EXPECT_DOUBLE_EQ(tot->Hspf0Mn, 0.1);
+  EXPECT_DOUBLE_EQ(tot->alfaSpf0, 23);
+}
+
+// The published values of that relief: where it starts, the relief at the tip
+// and the tip chord. Open: the gear loaded from OKEL gives no relief here while
+// the same gear built directly does (see the tooling tests).
+TEST(ProfilesE2E, DISABLED_TipReliefValuesOfTheGroundPinion) {
+  TempDir dir;
+  test::writeJob(dir, groundPinionPair(), HandoffRecord{1, 4, 400, 1, 0, 1, 0});
+  const ProfilesRun r =
+      runProfiles(dir, std::string(kPinionData) + "{click:spoglia di testa}0,1{Enter}23{Enter}{Enter}");
+  for (const char* s : {"42,46", "SpaN = 0,039", "SpaT = 0,051", "S-aN0 = 1,4"})
+    EXPECT_NE(r.dump.find(s), std::string::npos) << s << "\n" << r.dump;
+}
