@@ -21,6 +21,7 @@ namespace {
 // radius 0.38) and the tool dedendum and root radius output proposes.
 OkelData groundPinionPair() {
   OkelData d = test::khkSpurPair();
+  d.alfaT = 20;  // as output leaves it in OKEL (spur)
   d.gear1.X = 0.600055836927968;
   d.gear1.IbnMn = 0.03;
   d.gear1.Ibn0Mn = -0.06;
@@ -201,9 +202,8 @@ TEST(ProfilesE2E, TipReliefGivenByTheTool) {
 }
 
 // The published values of that relief: where it starts, the relief at the tip
-// and the tip chord. Open: the gear loaded from OKEL gives no relief here while
-// the same gear built directly does (see the tooling tests).
-TEST(ProfilesE2E, DISABLED_TipReliefValuesOfTheGroundPinion) {
+// and the tip chord.
+TEST(ProfilesE2E, TipReliefValuesOfTheGroundPinion) {
   TempDir dir;
   test::writeJob(dir, groundPinionPair(), HandoffRecord{1, 4, 400, 1, 0, 1, 0});
   const ProfilesRun r =
