@@ -128,7 +128,9 @@ void ProfilesScreen::onKey(int key) {
   if (waitEnd_) return program_.end();
   switch (stage_) {
     case Stage::Confirm:
-      return confirming_ == Stage::TipAlfa ? runTip() : confirmData();
+      if (confirming_ == Stage::TipAlfa) return runTip();
+      if (confirming_ == Stage::RootDy) return runRoot();
+      return confirmData();
     case Stage::Control:
       return control(key);
     case Stage::Page:
@@ -160,6 +162,9 @@ bool ProfilesScreen::onBoxKey(int box, int key) {
     case Stage::U0: acceptU0(); break;
     case Stage::TipH: acceptTipH(); break;
     case Stage::TipAlfa: acceptTipAlfa(); break;
+    case Stage::RootH: acceptRootH(); break;
+    case Stage::RootAlfa: acceptRootAlfa(); break;
+    case Stage::RootDy: acceptRootDy(); break;
     default: break;
   }
   return true;
@@ -186,7 +191,8 @@ void ProfilesScreen::onCommand(int c) {
       return message("La spoglia di testa per input di dentatura non è ancora disponibile.", 100);
     case kRoot:
       if (!confirmed) return message("      Mancano dati complementari!", 100);
-      return message("La spoglia di piede non è ancora disponibile in questa versione.", 100);
+      if (option_ == 1) return openRoot();
+      return message("La spoglia di piede per input di dentatura non è ancora disponibile.", 100);
     case kControl:
       if (!confirmed) return message("      Mancano dati complementari!", 100);
       return openControl();
@@ -470,6 +476,94 @@ void ProfilesScreen::runTip() {
     if (t.toolForm == 0 || t.toolForm == 2) l.push_back({0, "S-aN0 =" + fVq(fq3(t.SaN0)), ""});
   }
   drawLines(l, 16);
+  form_.refresh();
+  form_.focusKeyBox();
+}
+
+// ---- root relief ----
+
+void ProfilesScreen::openRoot() {
+  tooling::ToolGear& t = gear();
+  t.rootRelief = false;
+  form_.sCommNo();
+  page();
+  stage_ = Stage::RootH;
+  askBox(" Hspa0  Addendum utensile a inizio spoglia /Mn  (Hspa0 < 0 se in dedendum)",
+         t.Hspa0Mn != 0 ? fVq(fq12(t.Hspa0Mn)) : "");
+}
+
+void ProfilesScreen::acceptRootH() {
+  tooling::ToolGear& t = gear();
+  std::string text = form_.boxText(box_);
+  t.Hspa0Mn = fq12(fp(text));
+  form_.setBoxText(box_, fVq(t.Hspa0Mn));
+  message(" Hspa0 /Mn =" + fVq(t.Hspa0Mn), kTop);
+  stage_ = Stage::RootAlfa;
+  askBox(" alfa_spa0  Angolo profilo utensile per spoglia ( < alfa_n !)", t.alfaSpa0 != 0 ? fVq(fq8(t.alfaSpa0)) : "");
+}
+
+void ProfilesScreen::acceptRootAlfa() {
+  tooling::ToolGear& t = gear();
+  std::string text = form_.boxText(box_);
+  const double v = fq8(fp(text));
+  if (v >= t.ws.alfaN) {
+    form_.setBoxText(box_, fVq(v) + ":  Errato!  Deve essere < alfa_n  -  Si può introdurre direttamente il valore corretto");
+    proposal_ = true;
+    return;
+  }
+  t.alfaSpa0 = v;
+  form_.setBoxText(box_, fVq(v));
+  message(" alfa_spa0 =" + fVq(v), kTop + 6);
+  stage_ = Stage::RootDy;
+  askBox(" Diametro particolare su cui indicare la spoglia (battere solo Invio per non darlo)",
+         t.Dy[3] != 0 ? fVq(t.Dy[3]) : "");
+}
+
+void ProfilesScreen::acceptRootDy() {
+  tooling::ToolGear& t = gear();
+  std::string text = form_.boxText(box_);
+  const double v = fq8(fp(text));
+  t.Dy[3] = v > 0 ? v : 0;
+  if (v <= 0) t.SpyfN[3] = 0;
+  form_.setBoxText(box_, v > 0 ? fVq(v) : "");
+  askConfirmation();
+}
+
+void ProfilesScreen::runRoot() {
+  tooling::ToolGear& t = gear();
+  const tooling::ToolRefusal r = tooling::sPiede(t);
+  if (r != tooling::ToolRefusal::None) {
+    tooling::clearRootRelief(t);
+    showCommands();
+    return message(tooling::refusalText(r), 100);
+  }
+  t.rootRelief = true;
+  form_.sLabNo();
+  page();
+  stage_ = Stage::Page;
+  canvas_.printAt(0, 6, "UTENSILE  PER  SPOGLIA  DI  PIEDE  DELLA  DENTATURA");
+  std::vector<ReportLine> l;
+  l.push_back({'a', "spa0 =", degrees(t.alfaSpa0)});
+  l.push_back({0, "Hspa0 =", mmMn(t.Hspa0Mn * t.ws.Mn, t.Hspa0Mn)});
+  if (t.Dpf0 != 0)
+    l.push_back({0, "Diametro limite inferiore dell'evolvente spogliata   Dpf0 =" + fVq(fq2(t.Dpf0)), ""});
+  l.push_back({0, "Diametro all'inizio superiore della spoglia d'evolvente   Dspf =" + fVq(fq2(t.Dspf)), ""});
+  l.push_back({0, "Nell'ordine: Spoglie  SpyfN  e  SpyfT  in corrispondenza ai diametri:", ""});
+  drawLines(l, 16);
+  double y = 16 + 6 * canvas_.lineHeight();
+  for (int i = 0; i < 4; ++i) {
+    if (i == 3 && t.Dy[3] == 0) break;
+    const double D = t.Dy[static_cast<std::size_t>(i)];
+    const double N = t.SpyfN[static_cast<std::size_t>(i)];
+    if (N <= 0) {
+      canvas_.printAt(0, y, "Non si ha spoglia sul diametro di " + fVq(fq2(D)) + " mm.");
+    } else {
+      canvas_.printAt(20, y, fVq(fq3(N)));
+      canvas_.printAt(60, y, fVq(fq3(tooling::sSpyT(t, N, D))));
+      canvas_.printAt(100, y, fVq(fq2(D)));
+    }
+    y += canvas_.lineHeight();
+  }
   form_.refresh();
   form_.focusKeyBox();
 }

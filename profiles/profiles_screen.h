@@ -25,7 +25,7 @@ class ProfilesScreen {
 
  private:
   enum Command { kSwitch, kFinishing, kNote, kEnd, kData, kTip, kRoot, kControl, kCommandCount };
-  enum class Stage { Failed, Commands, Option, Hf0, Rho, U0, TipH, TipAlfa, Confirm, Control, Page, Note, Ended };
+  enum class Stage { Failed, Commands, Option, Hf0, Rho, U0, TipH, TipAlfa, RootH, RootAlfa, RootDy, Confirm, Control, Page, Note, Ended };
 
   void createControls();
   void showCommands();
@@ -46,6 +46,11 @@ class ProfilesScreen {
   void acceptTipH();
   void acceptTipAlfa();
   void runTip();
+  void openRoot();
+  void acceptRootH();
+  void acceptRootAlfa();
+  void acceptRootDy();
+  void runRoot();
   void confirmData();
   void openControl();
   void control(int key);

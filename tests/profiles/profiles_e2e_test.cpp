@@ -211,3 +211,15 @@ TEST(ProfilesE2E, TipReliefValuesOfTheGroundPinion) {
   for (const char* s : {"42,46", "SpaN = 0,039", "SpaT = 0,051", "S-aN0 = 1,4"})
     EXPECT_NE(r.dump.find(s), std::string::npos) << s << "\n" << r.dump;
 }
+
+// Root relief given by the tool (Hspa0 0.4 Mn, 17 degrees, no particular
+// diameter): the form diameter, the relief start and the three table rows.
+TEST(ProfilesE2E, RootReliefGivenByTheTool) {
+  TempDir dir;
+  test::writeJob(dir, groundPinionPair(), HandoffRecord{1, 4, 400, 1, 0, 1, 0});
+  const ProfilesRun r =
+      runProfiles(dir, std::string(kPinionData) + "{click:spoglia di piede}0,4{Enter}17{Enter}{Enter}{Enter}");
+  for (const char* s : {"Dpf0 = 34,72", "Dspf = 38,08", " 0,092", " 0,094", " 34,72", " 0,069", " 0,072", " 35,28",
+                        " 0,052", " 0,055", " 35,84"})
+    EXPECT_NE(r.dump.find(s), std::string::npos) << s << "\n" << r.dump;
+}
