@@ -223,3 +223,25 @@ TEST(ProfilesE2E, RootReliefGivenByTheTool) {
                         " 0,052", " 0,055", " 35,84"})
     EXPECT_NE(r.dump.find(s), std::string::npos) << s << "\n" << r.dump;
 }
+
+// Both reliefs of the ground pinion: the printed rack coordinates of the tip arc
+// and TOT values 29 to 32; switching to the wheel and back keeps them.
+TEST(ProfilesE2E, BothReliefsInTheCoordinatesAndTot) {
+  TempDir dir;
+  test::writeJob(dir, groundPinionPair(), HandoffRecord{1, 4, 400, 1, 0, 1, 0});
+  const std::string reliefs = std::string(kPinionData) + "{click:spoglia di testa}0,1{Enter}23{Enter}{Enter}x" +
+                              "{click:spoglia di piede}0,4{Enter}17{Enter}{Enter}{Enter}x";
+  runProfiles(dir, reliefs + "{click:controllo}3");
+  auto pdfs = test::printedPdfs(dir / "stampe");
+  ASSERT_EQ(pdfs.size(), 1u);
+  const std::string text = test::pdfText(dir.read(std::filesystem::relative(pdfs[0].path, dir.path()).string()));
+  EXPECT_NE(text.find("4,41612763"), std::string::npos) << text;
+  runProfiles(dir, reliefs + "{click:pignone 1}{click:ruota 2 esterna}{click:controllo}4");
+  auto tot = readTot(dir.path(), "TOT");
+  ASSERT_TRUE(tot);
+  EXPECT_EQ(tot->gearName, "PIGNONE 1");
+  EXPECT_DOUBLE_EQ(tot->Hspa0Mn, 0.4);
+  EXPECT_DOUBLE_EQ(tot->alfaSpa0, 17);
+  EXPECT_DOUBLE_EQ(tot->Hspf0Mn, 0.1);
+  EXPECT_DOUBLE_EQ(tot->alfaSpf0, 23);
+}
