@@ -23,25 +23,6 @@ using okel::test::TempDir;
 
 namespace {
 
-// fill's choice of the one profile: GRA naming AZ9F1, AZ9G with the crossing, state 212.
-void fillChoosesTheProfile(const TempDir& dir) {
-  auto gra = readGra(dir.path(), "GRA1");
-  auto az9g = readAz9g(dir.path(), "AZ9G1");
-  auto f = readAz9f(dir.path(), "AZ9F1");
-  ASSERT_TRUE(gra && az9g && f);
-  gra->profileFile = "AZ9F1";
-  gra->chosenProfile = 1;
-  az9g->title = "PIGNONE  1";
-  az9g->rIntMn = f->rIntMn, az9g->thetaInt = f->thetaInt;
-  ASSERT_FALSE(writeGra(dir.path(), "GRA", *gra));
-  ASSERT_FALSE(writeAz9g(dir.path(), "AZ9G", *az9g));
-  auto rec = readHandoff(dir.path());
-  ASSERT_TRUE(rec);
-  HandoffRecord r = rec->record;
-  r.state = state::kMachiningPass2_1;
-  ASSERT_FALSE(writeHandoff(r, dir.path()));
-}
-
 // The number after a text in the dump's lines.
 double after(const std::string& texts, const std::string& what) {
   const auto i = texts.find(what);

@@ -6,6 +6,11 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "common/files/az9f.h"
+#include "common/files/az9g.h"
+#include "common/files/gra.h"
 #include "common/files/handoff.h"
 #include "common/files/okel.h"
 #include "output/e2e_support.h"
@@ -99,6 +104,26 @@ inline OkelData groundHelicalPair(double beta = 15, double Aw = 93.7620888892909
   d.gear1.tipState = d.gear2.tipState = 1;
   d.pair.sigla = "Rettifica";
   return d;
+}
+
+// fill's choice of the pinion's first profile as fill writes it: GRA naming
+// AZ9F1, AZ9G with its crossing, and the hand-off back to machining (state 212).
+inline void fillChoosesTheProfile(const TempDir& dir) {
+  auto gra = readGra(dir.path(), "GRA1");
+  auto az9g = readAz9g(dir.path(), "AZ9G1");
+  auto f = readAz9f(dir.path(), "AZ9F1");
+  ASSERT_TRUE(gra && az9g && f);
+  gra->profileFile = "AZ9F1";
+  gra->chosenProfile = 1;
+  az9g->title = "PIGNONE  1";
+  az9g->rIntMn = f->rIntMn, az9g->thetaInt = f->thetaInt;
+  ASSERT_FALSE(writeGra(dir.path(), "GRA", *gra));
+  ASSERT_FALSE(writeAz9g(dir.path(), "AZ9G", *az9g));
+  auto rec = readHandoff(dir.path());
+  ASSERT_TRUE(rec);
+  HandoffRecord r = rec->record;
+  r.state = state::kMachiningPass2_1;
+  ASSERT_FALSE(writeHandoff(r, dir.path()));
 }
 
 }  // namespace okel::test::machining

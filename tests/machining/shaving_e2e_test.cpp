@@ -27,25 +27,6 @@ void shavedPinion(TempDir& dir) {
   handOver(dir, 1);
 }
 
-// fill's choice of the one shaved profile, and the hand-off back to machining.
-void fillChooses(const TempDir& dir) {
-  auto gra = readGra(dir.path(), "GRA1");
-  auto az9g = readAz9g(dir.path(), "AZ9G1");
-  auto f = readAz9f(dir.path(), "AZ9F1");
-  ASSERT_TRUE(gra && az9g && f);
-  gra->profileFile = "AZ9F1";
-  gra->chosenProfile = 1;
-  az9g->title = "PIGNONE  1";
-  az9g->rIntMn = f->rIntMn, az9g->thetaInt = f->thetaInt;
-  ASSERT_FALSE(writeGra(dir.path(), "GRA", *gra));
-  ASSERT_FALSE(writeAz9g(dir.path(), "AZ9G", *az9g));
-  auto rec = readHandoff(dir.path());
-  ASSERT_TRUE(rec);
-  HandoffRecord r = rec->record;
-  r.state = state::kMachiningPass2_1;
-  ASSERT_FALSE(writeHandoff(r, dir.path()));
-}
-
 TEST(ShavingE2E, CutterToFillAndTheShavedResults) {
   TempDir dir;
   shavedPinion(dir);
@@ -78,7 +59,7 @@ TEST(ShavingE2E, CutterToFillAndTheShavedResults) {
   EXPECT_EQ(az9g->underShaving, 0);
   EXPECT_GT(az9g->shaverZ0, 43);
 
-  fillChooses(dir);
+  fillChoosesTheProfile(dir);
   const MachiningRun second = runMachining(dir, "{Enter}");
   const std::string results = dumpLines(second.dump);
   EXPECT_EQ(second.result.out, "next: menu\n") << results;
